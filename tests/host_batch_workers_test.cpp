@@ -39,8 +39,7 @@ std::string fn_Input_Of_Run() {
 }
 
 // The engine, failing on purpose for inputs named crash*, exit*, throw* and
-// stop*; every run writes its input and process id to the log first. A
-// single input runs in the command's own process, several in workers.
+// stop*; every run writes its input and process id to the log first.
 int32_t Failing_Engine(int32_t version) {
   const std::string input = fn_Input_Of_Run();
   const std::string line = input + " " + std::to_string(getpid()) + "\n";
@@ -51,9 +50,9 @@ int32_t Failing_Engine(int32_t version) {
     ::close(fd);
   }
   if (input.rfind("crash", 0) == 0) {
-    // In a worker the crash must end the process by the signal, also under
+    // The crash must end the worker by the signal, also under
     // AddressSanitizer, whose own handler would end it with an exit status.
-    if (getpid() != g_batch_pid) ::signal(SIGSEGV, SIG_DFL);
+    ::signal(SIGSEGV, SIG_DFL);
     ::raise(SIGSEGV);
   }
   if (input.rfind("exit", 0) == 0) ::_exit(7);
@@ -222,11 +221,10 @@ TEST_F(Batch_Workers, JobsQueuedBehindACrashRunOnceAndKeepTheirPlace) {
   EXPECT_LE(workers.size(), 4u);  // the two first workers and one fresh one per crash
 }
 
-// A single input runs in the command's own process: a crash or an engine
-// failure is told in the same words as from a worker, the run files of the
-// failed run are still moved beside the input, the exit status is 1 and no
-// work folder is left.
-TEST_F(Batch_Workers, ASingleRunInTheCommandsProcessIsToldLikeAWorkersRun) {
+// A single input is a batch of one, run in a worker: a crash or an engine
+// failure is told in the same words as in a batch, the exit status is 1 and
+// no work folder is left.
+TEST_F(Batch_Workers, ASingleInputRunsInAWorkerLikeABatch) {
   struct Case {
     const char* input;
     const char* message;
@@ -245,7 +243,7 @@ TEST_F(Batch_Workers, ASingleRunInTheCommandsProcessIsToldLikeAWorkersRun) {
     Write_File(dir + "/" + stem + ".out", "old report\n");
     Batch_Result r = Run_Batch(dir, {c.input}, 4);
     ASSERT_TRUE(WIFEXITED(r.wait_status));
-    EXPECT_EQ(fn_Pid(r, c.input), r.batch_pid) << "not in the command's own process";
+    EXPECT_NE(fn_Pid(r, c.input), r.batch_pid) << "run in the command's own process";
     if (c.message) {
       EXPECT_EQ(WEXITSTATUS(r.wait_status), 1);
       EXPECT_EQ(r.err, std::string("ormyx: ") + c.input + ": " + c.message + "\n");
@@ -261,7 +259,7 @@ TEST_F(Batch_Workers, ASingleRunInTheCommandsProcessIsToldLikeAWorkersRun) {
 
 // SIGTERM to the batch while a run goes on: the batch ends by that signal,
 // its workers with it, no work folder is left and inputs not yet begun get
-// no run files; a single run in the command's own process ends the same way.
+// no run files; a single run ends the same way.
 TEST_F(Batch_Workers, StopBySignalEndsTheWorkersAndLeavesNoWorkFolder) {
   {
     Write_Inputs({"stop.inp"});

@@ -1,13 +1,18 @@
 // The ormyx command, run as a separate program: usage errors, where the run
 // files go, the printed outcome and status, several inputs in parallel.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/test_support.h"
@@ -448,3 +453,106 @@ TEST(Host_MC, ARepeatedRunReplacesEveryEarlierFile) {
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find("ormyx-work"), std::string::npos);
 }
+
+namespace {
+
+// A drilled shaft of `sections` sections in two clay layers under `cases` load
+// cases, each with its own axial thrust: the run writes sections x cases
+// moment-curvature files first, then analyses every case with the pile-head
+// stiffness matrix and the length study (seconds for 20 sections and 100
+// cases, as bench/make_inputs.py builds the heaviest problem).
+std::string Shaft_Input(int sections, int cases, const std::string& title) {
+  std::string s = "ORMYXP6\nTITLE\n" + title + "\n-\n-\n-\n-\nOPTIONS\nUnits USCS\nUseLRFD NO\n"
+                  "ComputeKmatrix YES\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
+                  "ComputeEIOnly NO\nLoading STATIC     0\nMaxIterations 100\nMaxDeflection 10.0\n"
+                  "Tolerance 1.0E-5\nIncrements 500\nPrintSummaryOnly YES\nPrintIncrement 5\n"
+                  "PrintPYCurves NO\nComputeInteraction NO\nSECTIONS\n" +
+                  std::to_string(sections) + "\n";
+  for (int k = 1; k <= sections; ++k)
+    s += std::to_string(k) + "\n1\n3.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+         "Rebar in circle\n60000.0\n29.0E6\n12\n1\n1.128\n1.0\n3.0\n0.0\n";
+  s += "SOIL LAYERS\n2\n1 0.0 20.0\n110.0 500.0 0.02\n110.0 800.0 0.01\n1 20.0 70.0\n"
+       "115.0 900.0 0.01\n120.0 1200.0 0.005\nLOADING\n" + std::to_string(cases) + "\n";
+  for (int c = 1; c <= cases; ++c)
+    s += std::to_string(c) + " 1 " + std::to_string(20000 + 200 * c) + " 0.0 " +
+         std::to_string(10000 * c) + " 0\n";
+  return s + "0\nEND\n";
+}
+
+// Every file below a folder (relative name -> contents).
+std::map<std::string, std::string> Files_Below(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    files[fs::relative(e.path(), folder).string()] =
+        e.is_directory() ? std::string("(folder)") : Read_File(e.path().string());
+  return files;
+}
+
+// True once a work folder in dir holds the moment-curvature file `name`.
+bool fn_Run_Has_Written(const std::string& dir, const std::string& name) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().filename().string().rfind(".ormyx-work-", 0) == 0 &&
+        fs::exists(e.path() / name, ec))
+      return true;
+  return false;
+}
+
+// A run stopped by a signal midway leaves every earlier output of its input
+// as it was, byte for byte: report, plot file, run messages, page, document
+// and moment-curvature files. The earlier run is a light version of the
+// input (3 load cases instead of 100), so that every file the stopped run
+// has written already differs from the earlier one of the same name.
+TEST(Host_Stop, ARunStoppedBySignalLeavesTheEarlierOutputsAsTheyWere) {
+  const std::string dir = Make_Temp_Dir("host-stop");
+  Write_File(dir + "/shaft.inp", Shaft_Input(20, 3, "Earlier run"));
+  const std::string cmd = "cd '" + dir + "' && '" + ORMYX_CLI + "' --html --json shaft.inp >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  ASSERT_TRUE(File_Exists(dir + "/shaft.mc/mc_0060.txt"));
+  Write_File(dir + "/shaft.inp", Shaft_Input(20, 100, "Stopped run"));
+  const std::map<std::string, std::string> earlier = Files_Below(dir);
+
+  for (int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(null, STDERR_FILENO);
+      if (::chdir(dir.c_str()) != 0) ::_exit(90);
+      ::execl(ORMYX_CLI, ORMYX_CLI, "--html", "--json", "shaft.inp", static_cast<char*>(nullptr));
+      ::_exit(91);
+    }
+    ASSERT_GT(pid, 0);
+    // Midway: the run has written its section files and goes on with the
+    // load cases.
+    int st = 0;
+    bool ended = false;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!fn_Run_Has_Written(dir, "mc_2000.txt") && std::chrono::steady_clock::now() < give_up) {
+      if (::waitpid(pid, &st, WNOHANG) == pid) {
+        ended = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(ended) << "the run ended before it could be stopped";
+    ASSERT_EQ(::kill(pid, sig), 0);
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(st)) << "wait status " << st;
+    EXPECT_EQ(WTERMSIG(st), sig);
+    // The same files, byte for byte, and no work folder left.
+    const std::map<std::string, std::string> after = Files_Below(dir);
+    EXPECT_EQ(after.size(), earlier.size());
+    for (const auto& [name, text] : earlier) {
+      auto it = after.find(name);
+      ASSERT_NE(it, after.end()) << name << " is gone";
+      EXPECT_TRUE(it->second == text) << name << " has changed";
+    }
+    for (const auto& [name, text] : after)
+      EXPECT_TRUE(earlier.count(name)) << name << " is new";
+  }
+}
+
+}  // namespace

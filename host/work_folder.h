@@ -1,0 +1,39 @@
+// The work folder of a run: a private folder in the output folder holding
+// NAMES.DAT, the moment-curvature name list and, when needed, a copy of the
+// input. The engine writes its run files there; only after the run has ended
+// do they move into place, so a run that is stopped leaves the outputs of
+// the earlier run as they were.
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "host/plan.h"
+
+namespace ormyx::host {
+
+// True for a name the work folder keeps for itself (NAMES.DAT, the name list,
+// the moment-curvature names mc_dddd.txt): an input copy must not take it.
+bool fn_Is_Work_Name(const std::string& name);
+
+// Run file names inside the work folder: the input's own names where they
+// are safe, so that the report header shows them, else fixed names.
+Run_Names fn_Choose_Run_Names(const std::string& stem, const std::string& file_name);
+
+// Creates a unique work folder under dir; empty path on failure (errno set).
+std::filesystem::path fn_Make_Work_Folder(const std::filesystem::path& dir);
+
+// Creates job.work and writes NAMES.DAT, the name list and, when the engine
+// cannot read the input through its absolute name, the input copy. False
+// after telling why (job.work is then removed).
+bool fn_Prepare_Work_Folder(Job& job);
+
+// Moves the run files from the work folder into place, each replacing the
+// earlier output of the same name (a rename); outputs of an earlier run that
+// this run did not write are removed, so the folder never mixes two runs.
+// False after telling what could not be moved.
+bool fn_Move_Run_Files(const Job& job);
+
+// Removes job.work with everything in it and clears it.
+void Remove_Work_Folder(Job& job);
+
+}  // namespace ormyx::host
