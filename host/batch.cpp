@@ -47,10 +47,12 @@ int fn_Pending_Signal() {
 // Stops the workers after a signal, removes the work folders of the runs
 // that were going on (nothing of them has been moved into place) and ends
 // the command by that signal, as if it had not been caught.
-[[noreturn]] void Abort_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, int sig) {
+[[noreturn]] void Abort_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, Work_Folders& folders,
+                             int sig) {
   pool.Stop_All();
   for (Job& job : jobs)
     if (job.running) Remove_Work_Folder(job);
+  folders.Remove_All();
   ::signal(sig, SIG_DFL);
   sigset_t one;
   sigemptyset(&one);
@@ -95,7 +97,7 @@ void Write_Pages(Job& job, const Run_Outcome& outcome, bool have_status) {
 // After the run has ended: the printed block from the engine's standard
 // output and the run-message file, the run files moved into place, the work
 // folder removed (kept, and named, when a file could not be moved).
-void Finish_Job(Job& job, const Run_Outcome& outcome) {
+void Finish_Job(Job& job, const Run_Outcome& outcome, Work_Folders& folders) {
   job.running = false;
   job.done = true;
   const bool have_status = outcome.replied && outcome.kind == REPLY_STATUS;
@@ -124,7 +126,7 @@ void Finish_Job(Job& job, const Run_Outcome& outcome) {
   }
 
   if (fn_Move_Run_Files(job)) {
-    Remove_Work_Folder(job);
+    folders.Give_Back(job);
   } else {
     Host_Error(job, "the files that could not be moved are left in " + job.work.string());
     job.exit_code = EXIT_RUN_ERROR;
@@ -145,10 +147,10 @@ void Print_Block(const Job& job, bool prefixed) {
 
 // Hands job index to a worker. False when no worker can take it just now
 // (nothing is left behind); a job that cannot run at all is finished as failed.
-bool Launch(std::vector<Job>& jobs, std::size_t index, Worker_Pool& pool) {
+bool Launch(std::vector<Job>& jobs, std::size_t index, Worker_Pool& pool, Work_Folders& folders) {
   Job& job = jobs[index];
   if (!pool.Has_Room()) return false;
-  if (!fn_Prepare_Work_Folder(job)) {
+  if (!folders.Prepare(job)) {
     job.done = true;
     job.exit_code = EXIT_RUN_ERROR;
     return true;
@@ -159,7 +161,7 @@ bool Launch(std::vector<Job>& jobs, std::size_t index, Worker_Pool& pool) {
     return true;
   }
   const int e = errno;
-  Remove_Work_Folder(job);
+  folders.Give_Back(job);
   if (r == Worker_Pool::BUSY && pool.Running() > 0) return false;  // after a run has ended
   Host_Error(job, "cannot start the analysis process: " +
                       (r == Worker_Pool::BUSY ? std::string("no process left") : fn_Errno_Text(e)));
@@ -170,17 +172,18 @@ bool Launch(std::vector<Job>& jobs, std::size_t index, Worker_Pool& pool) {
 
 // Hands the jobs to the pool as it has room and finishes them as their
 // runs end; prints their blocks in input order. Returns the worst exit code.
-int Run_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, const sigset_t& wait_mask) {
+int Run_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, Work_Folders& folders,
+             const sigset_t& wait_mask) {
   std::deque<std::size_t> again;  // jobs handed back by a worker that died before them
   std::vector<Pool_Event> events;
   const bool prefixed = jobs.size() > 1;
   std::size_t next = 0, printed = 0;
   int worst = 0;
   while (printed < jobs.size()) {
-    if (int sig = fn_Pending_Signal()) Abort_Jobs(jobs, pool, sig);
+    if (int sig = fn_Pending_Signal()) Abort_Jobs(jobs, pool, folders, sig);
     while (!again.empty() || next < jobs.size()) {
       const bool retried = !again.empty();
-      if (!Launch(jobs, retried ? again.front() : next, pool)) break;
+      if (!Launch(jobs, retried ? again.front() : next, pool, folders)) break;
       if (retried) again.pop_front();
       else ++next;
     }
@@ -190,14 +193,14 @@ int Run_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, const sigset_t& wait_mas
       // A worker that died may have been stopped with the whole batch (a
       // Ctrl-C reaches every process of the terminal): the stop comes first.
       if (ev.worker_died)
-        if (int sig = fn_Pending_Signal()) Abort_Jobs(jobs, pool, sig);
+        if (int sig = fn_Pending_Signal()) Abort_Jobs(jobs, pool, folders, sig);
       Job& job = jobs[ev.job];
       if (ev.handed_back) {
         job.running = false;
-        Remove_Work_Folder(job);
+        folders.Give_Back(job);
         again.push_back(ev.job);
       } else {
-        Finish_Job(job, ev.outcome);
+        Finish_Job(job, ev.outcome, folders);
       }
     }
     while (printed < jobs.size() && jobs[printed].done) {
@@ -229,9 +232,10 @@ int fn_Run_Batch(const Batch_Options& opt) {
   sigset_t wait_mask = old_mask;
   for (int sig : STOP_SIGNALS) sigdelset(&wait_mask, sig);
   {
+    Work_Folders folders;
     Worker_Pool pool(std::min(opt.jobs, int(jobs.size())), opt.engine ? opt.engine : &OGO);
-    code = Run_Jobs(jobs, pool, wait_mask);
-  }  // the workers have ended, the stop signals still held back
+    code = Run_Jobs(jobs, pool, folders, wait_mask);
+  }  // the workers have ended and the work folders are gone, the stop signals still held back
   ::sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   return code;
 }

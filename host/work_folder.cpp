@@ -1,5 +1,7 @@
 #include "host/work_folder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +21,9 @@ constexpr std::size_t MAX_RUN_NAME = 200;  // longest name written to NAMES.DAT
 const char* const WORK_PREFIX = ".ormyx-work-";
 const char* const NAMES_FILE = "NAMES.DAT";
 const char* const MEI_LIST_FILE = "M_vs_EI_report_names.txt";
+// The folder's own copy of the name list, linked to MEI_LIST_FILE for every
+// run (the engine removes the list once read).
+const char* const MEI_MASTER_FILE = ".mc-names";
 
 // A name that NAMES.DAT can carry: at most max_size characters, no control
 // characters, no blank at either end (the engine strips trailing blanks from
@@ -79,7 +84,8 @@ bool fn_Move(const fs::path& from, const fs::path& to, const Job& job) {
 }  // namespace
 
 bool fn_Is_Work_Name(const std::string& name) {
-  return name == NAMES_FILE || name == MEI_LIST_FILE || fn_Is_MC_Name(name);
+  return name == NAMES_FILE || name == MEI_LIST_FILE || name == MEI_MASTER_FILE ||
+         fn_Is_MC_Name(name);
 }
 
 Run_Names fn_Choose_Run_Names(const std::string& stem, const std::string& file_name) {
@@ -103,8 +109,19 @@ fs::path fn_Make_Work_Folder(const fs::path& dir) {
   return fs::path(buf.data());
 }
 
-bool fn_Prepare_Work_Folder(Job& job) {
-  job.work = fn_Make_Work_Folder(job.out_dir);
+bool Work_Folders::Prepare(Job& job) {
+  job.work.clear();
+  for (auto it = free_.begin(); it != free_.end(); ++it)
+    if (it->first == job.out_dir) {
+      job.work = it->second;
+      free_.erase(it);
+      break;
+    }
+  if (job.work.empty()) {
+    job.work = fn_Make_Work_Folder(job.out_dir);
+    if (!job.work.empty() && !fn_Write_Text_File((job.work / MEI_MASTER_FILE).string(), fn_MC_List()))
+      Remove_Work_Folder(job);
+  }
   if (job.work.empty()) {
     Host_Error(job, "cannot create a work folder in " + job.out_dir.string() + ": " +
                         fn_Errno_Text(errno));
@@ -119,7 +136,7 @@ bool fn_Prepare_Work_Folder(Job& job) {
   const std::string names = input_name + "\n" + job.names.report + "\n" + job.names.plot + "\n" +
                             job.names.message + "\n";
   if (!fn_Write_Text_File((job.work / NAMES_FILE).string(), names) ||
-      !fn_Write_Text_File((job.work / MEI_LIST_FILE).string(), fn_MC_List())) {
+      ::link((job.work / MEI_MASTER_FILE).c_str(), (job.work / MEI_LIST_FILE).c_str()) != 0) {
     Host_Error(job, "cannot write the run files into the work folder " + job.work.string());
     Remove_Work_Folder(job);
     return false;
@@ -164,6 +181,30 @@ bool fn_Move_Run_Files(const Job& job) {
     if (!std::binary_search(written.begin(), written.end(), name)) fs::remove(mc_dir / name, ec);
   if (written.empty() && fs::is_directory(mc_dir, ec)) fs::remove(mc_dir, ec);  // only when empty
   return ok;
+}
+
+void Work_Folders::Give_Back(Job& job) {
+  if (job.work.empty()) return;
+  // Once the run files have moved out, the folder holds what the command
+  // wrote: NAMES.DAT, the input copy and the name list when the engine
+  // stopped before reading it. They are removed, to be written anew as new
+  // files: a file cut to nothing and written again is written out to the
+  // disk at once, which costs a millisecond here.
+  std::error_code ec;
+  for (const char* name : {NAMES_FILE, MEI_LIST_FILE}) fs::remove(job.work / name, ec);
+  fs::remove(job.work / job.names.input, ec);
+  bool clean = true;
+  for (const auto& e : fs::directory_iterator(job.work, ec))
+    clean = clean && e.path().filename() == MEI_MASTER_FILE;
+  if (clean && !ec) free_.emplace_back(job.out_dir, job.work);
+  else fs::remove_all(job.work, ec);
+  job.work.clear();
+}
+
+void Work_Folders::Remove_All() {
+  std::error_code ec;
+  for (const auto& [out_dir, work] : free_) fs::remove_all(work, ec);
+  free_.clear();
 }
 
 void Remove_Work_Folder(Job& job) {

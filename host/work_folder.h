@@ -6,6 +6,8 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/plan.h"
 
@@ -22,10 +24,31 @@ Run_Names fn_Choose_Run_Names(const std::string& stem, const std::string& file_n
 // Creates a unique work folder under dir; empty path on failure (errno set).
 std::filesystem::path fn_Make_Work_Folder(const std::filesystem::path& dir);
 
-// Creates job.work and writes NAMES.DAT, the name list and, when the engine
-// cannot read the input through its absolute name, the input copy. False
-// after telling why (job.work is then removed).
-bool fn_Prepare_Work_Folder(Job& job);
+// The work folders of a batch. A folder whose run has ended, and whose files
+// have all moved out, serves the next run of the same output folder: making
+// and removing a folder costs about 4 ms on a disk that discards the blocks
+// it frees, more than a whole small run. The folders left are removed when
+// the object goes.
+class Work_Folders {
+ public:
+  Work_Folders() = default;
+  ~Work_Folders() { Remove_All(); }
+  Work_Folders(const Work_Folders&) = delete;
+  Work_Folders& operator=(const Work_Folders&) = delete;
+
+  // Gives job.work a folder and writes NAMES.DAT, the name list and, when the
+  // engine cannot read the input through its absolute name, the input copy.
+  // False after telling why (job.work is then empty).
+  bool Prepare(Job& job);
+  // Takes back job.work once its run files have moved out (or its run never
+  // started) and clears it; a folder holding anything else is removed.
+  void Give_Back(Job& job);
+  // Removes every folder given back.
+  void Remove_All();
+
+ private:
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> free_;  // output folder, work folder
+};
 
 // Moves the run files from the work folder into place, each replacing the
 // earlier output of the same name (a rename); outputs of an earlier run that
