@@ -6,13 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "host/assets.h"
 #include "host/host_util.h"
 #include "host/run_texts.h"
 
 namespace ormyx::host {
-
-extern const unsigned char CHART_JS_SOURCE[];
-extern const std::size_t CHART_JS_SIZE;
 
 namespace {
 
@@ -449,115 +447,7 @@ std::vector<Chart> fn_Stiffness_Charts(const Plot_Data& d, const Units& u) {
   return charts;
 }
 
-// ---------------------------------------------------------------- page ----
 
-const char* const PAGE_STYLE = R"CSS(
-body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; margin: 0; color: #1d2733; background: #f3f5f8; }
-header { background: #1f3a5f; color: #fff; padding: 14px 24px; }
-header h1 { margin: 0; font-size: 22px; }
-header p { margin: 4px 0 0; font-size: 13px; opacity: .85; }
-main { padding: 12px 24px 32px; }
-section { margin-top: 18px; }
-h2 { font-size: 17px; margin: 0 0 8px; color: #1f3a5f; border-bottom: 2px solid #c9d4e3; padding-bottom: 3px; }
-.messages { background: #fff8e1; border: 1px solid #e0b84c; border-radius: 6px; padding: 8px 14px; }
-.messages.errors { background: #fdecea; border-color: #d9534f; }
-.messages.clean { background: #e8f5e9; border-color: #7cb87f; }
-.messages details { margin: 4px 0; }
-.messages summary { cursor: pointer; font-weight: bold; }
-.messages summary .first { font-weight: normal; margin-left: 8px; }
-.messages pre { margin: 4px 0 4px 16px; font-size: 12px; white-space: pre-wrap; }
-.partial { background: #fdecea; border: 1px solid #d9534f; border-radius: 6px; padding: 8px 14px; font-weight: bold; }
-.layout { display: flex; gap: 16px; align-items: flex-start; }
-.layout .charts { flex: 1 1 auto; min-width: 0; }
-.layout aside { flex: 0 0 440px; overflow-x: auto; }
-.grid { display: grid; grid-template-columns: repeat(auto-fill, minmax(210px, 1fr)); gap: 12px; }
-.grid.response { grid-template-columns: repeat(5, minmax(150px, 1fr)); }
-@media (max-width: 1300px) { .grid.response { grid-template-columns: repeat(auto-fill, minmax(210px, 1fr)); } }
-.grid.wide { grid-template-columns: repeat(auto-fill, minmax(560px, 1fr)); }
-.chart { background: #fff; border: 1px solid #d5dce6; border-radius: 6px; padding: 8px; height: 480px; position: relative; }
-.grid.wide .chart { height: 360px; }
-table { border-collapse: collapse; background: #fff; font-size: 11px; width: 100%; margin-bottom: 12px; }
-th, td { border: 1px solid #d5dce6; padding: 3px 6px; text-align: right; }
-th { background: #e6ecf4; text-align: center; }
-td.text { text-align: left; }
-caption { text-align: left; font-weight: bold; padding: 4px 0; color: #1f3a5f; }
-.fail { color: #b52b27; font-weight: bold; }
-section > p, aside > p { font-size: 13px; margin: 4px 0 8px; }
-footer { font-size: 11px; color: #6b7785; padding: 8px 24px 16px; }
-#chart-summary, #page-errors { display: none; }
-)CSS";
-
-// Builds the charts in the browser from the data element and then writes, for
-// the tests and tools, a summary of what was drawn into #chart-summary.
-const char* const PAGE_SCRIPT = R"JS(
-(function () {
-  var errors = document.getElementById('page-errors');
-  window.addEventListener('error', function (e) { errors.textContent += (e.message || 'error') + '\n'; });
-  var spec = JSON.parse(document.getElementById('ormyx-data').textContent);
-  var palette = ['#1f77b4', '#d62728', '#2ca02c', '#ff7f0e', '#9467bd', '#8c564b', '#e377c2',
-                 '#17becf', '#7f7f7f', '#bcbd22'];
-  var summary = [];
-  spec.charts.forEach(function (c) {
-    var canvas = document.getElementById('canvas-' + c.id);
-    var datasets = c.datasets.map(function (d) {
-      var color = d.color < 0 ? '#6d4c2f' : palette[d.color % palette.length];
-      return {
-        label: d.label,
-        data: d.data.map(function (p) { return { x: p[0], y: p[1] }; }),
-        showLine: d.kind !== 'marker',
-        borderColor: color,
-        backgroundColor: color,
-        borderWidth: d.kind === 'ground' ? 2.5 : 2,
-        borderDash: d.kind === 'dash' ? [6, 4] : (d.kind === 'ground' ? [10, 4] : []),
-        pointRadius: d.kind === 'marker' ? 8 : (d.kind === 'linepoints' ? 3 : 0),
-        pointHoverRadius: 5,
-        pointStyle: d.kind === 'marker' ? 'rectRot' : (d.kind === 'linepoints' ? 'circle' : 'line'),
-        yAxisID: d.right ? 'y2' : 'y',
-        inLegend: d.legend
-      };
-    });
-    // Tick labels: plain numbers, or exponent form with as many digits as the
-    // tick spacing needs when the values are very large or very small.
-    var ticks = { callback: function (v, i, all) {
-      var top = 0;
-      all.forEach(function (t) { top = Math.max(top, Math.abs(t.value)); });
-      var step = all.length > 1 ? Math.abs(all[1].value - all[0].value) : top;
-      var a = Math.abs(v);
-      if (top >= 1e5 || (top > 0 && top < 1e-3)) {
-        var digits = step > 0 ? Math.ceil(Math.log10(top / step)) : 1;
-        return v === 0 ? '0' : v.toExponential(Math.min(4, Math.max(1, digits)));
-      }
-      return Number(v.toPrecision(6)); } };
-    var scales = {
-      x: { type: 'linear', title: { display: true, text: c.x },
-           ticks: Object.assign({ maxTicksLimit: 5, maxRotation: 0 }, ticks) },
-      y: { type: 'linear', reverse: c.reverseY, title: { display: true, text: c.y }, ticks: ticks }
-    };
-    if (c.y2) {
-      scales.y2 = { type: 'linear', position: 'right', title: { display: true, text: c.y2 },
-                    grid: { drawOnChartArea: false }, ticks: ticks };
-    }
-    var chart = new Chart(canvas, {
-      type: 'scatter',
-      data: { datasets: datasets },
-      options: {
-        animation: false, responsive: true, maintainAspectRatio: false,
-        plugins: {
-          title: { display: true, text: c.title },
-          legend: { labels: { usePointStyle: true, filter: function (item, data) {
-            return data.datasets[item.datasetIndex].inLegend; } } }
-        },
-        scales: scales
-      }
-    });
-    summary.push({ id: c.id, title: c.title, datasets: chart.data.datasets.length,
-                   points: chart.data.datasets.map(function (d) { return d.data.length; }),
-                   labels: chart.data.datasets.map(function (d) { return d.label; }) });
-  });
-  document.getElementById('chart-summary').textContent = JSON.stringify(summary);
-  document.body.setAttribute('data-rendered', String(summary.length));
-})();
-)JS";
 
 std::string fn_Chart_Holders(const std::vector<Chart>& charts, bool wide) {
   std::string h = wide ? "<div class=\"grid wide\">\n" : "<div class=\"grid response\">\n";
@@ -674,12 +564,14 @@ std::string fn_Html_Page(const Html_Sources& s) {
   const std::vector<Chart> stiffness = fn_Stiffness_Charts(d, u);
 
   std::string h;
-  h.reserve(CHART_JS_SIZE + 200000);
+  h.reserve(CHART_JS.size + 200000);
   h += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
        "script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:\">\n"
        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-       fn_Html(s.title) + " - Ormyx report</title>\n<style>" + PAGE_STYLE + "</style>\n</head>\n<body>\n";
+       fn_Html(s.title) + " - Ormyx report</title>\n<style>\n";
+  h += fn_Asset_Text(REPORT_CSS);
+  h += "</style>\n</head>\n<body>\n";
   h += "<header><h1>" + fn_Html(s.title) + "</h1><p>Plot file " + fn_Html(s.plot_name) + " &middot; " +
        fn_Analysis_Name(d.analysis_type) + " &middot; " + fn_Unit_Name(d.iunits) + " &middot; " +
        std::to_string(d.cases.size()) + " load case" + (d.cases.size() == 1 ? "" : "s") +
@@ -734,8 +626,10 @@ std::string fn_Html_Page(const Html_Sources& s) {
   data += "]}";
   h += "<pre id=\"chart-summary\"></pre><pre id=\"page-errors\"></pre>\n";
   h += "<script type=\"application/json\" id=\"ormyx-data\">" + data + "</script>\n<script>\n";
-  h.append(reinterpret_cast<const char*>(CHART_JS_SOURCE), CHART_JS_SIZE);
-  h += "\n</script>\n<script>" + std::string(PAGE_SCRIPT) + "</script>\n</body>\n</html>\n";
+  h += fn_Asset_Text(CHART_JS);
+  h += "\n</script>\n<script>\n";
+  h += fn_Asset_Text(REPORT_JS);
+  h += "</script>\n</body>\n</html>\n";
   return h;
 }
 
