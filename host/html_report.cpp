@@ -9,6 +9,7 @@
 #include "host/assets.h"
 #include "host/host_util.h"
 #include "host/run_texts.h"
+#include "host/unit_labels.h"
 
 namespace ormyx::host {
 
@@ -102,26 +103,34 @@ std::string fn_Shown_Number(double v, int digits = 6) {
 
 // ---------------------------------------------------------------- units ---
 
-// The run's units: plot file values are in internal units (inches and pounds,
-// metres and kilonewtons, or the user's own); depths are shown in feet for US
-// customary runs, as in the report.
+// The run's units as the page shows them (host/unit_labels), squares as
+// superscripts; a run of unknown unit code shows the generic labels.
 struct Units {
   double depth_scale = 1.0;  // internal length to the shown depth unit
-  std::string depth, length, moment, force, reaction, stiffness, kip_force, kip_moment;
+  std::string depth, length, moment, force, reaction, stiffness;
+  std::string thrust, section_moment, section_ei, curvature;
   std::string k22, k32, k23, k33;
 };
 
 Units fn_Units(int iunits) {
+  const Unit_Labels* l = fn_Unit_Labels(iunits);
+  if (l == nullptr) l = fn_Unit_Labels(3);
   Units u;
-  if (iunits == 1) {
-    u = {1.0 / 12.0, "ft", "in", "in-lbs", "lbs", "lb/in", "lb-in²", "kips", "in-kips",
-         "lb/in", "in-lb/in", "lb/rad", "in-lb/rad"};
-  } else if (iunits == 2) {
-    u = {1.0, "m", "m", "kN-m", "kN", "kN/m", "kN-m²", "kN", "kN-m",
-         "kN/m", "kN-m/m", "kN/rad", "kN-m/rad"};
-  } else {
-    u = {1.0, "L", "L", "F-L", "F", "F/L", "F-L²", "F", "F-L", "F/L", "F-L/L", "F/rad", "F-L/rad"};
-  }
+  u.depth_scale = l->depth_scale;
+  u.depth = l->depth;
+  u.length = l->length;
+  u.moment = l->moment;
+  u.force = l->force;
+  u.reaction = l->reaction;
+  u.stiffness = fn_Superscript_Squares(l->stiffness);
+  u.thrust = l->thrust;
+  u.section_moment = l->section_moment;
+  u.section_ei = fn_Superscript_Squares(l->section_ei);
+  u.curvature = l->curvature;
+  u.k22 = l->k22;
+  u.k32 = l->k32;
+  u.k23 = l->k23;
+  u.k33 = l->k33;
   return u;
 }
 
@@ -134,9 +143,7 @@ std::string fn_Label_Unit(std::string_view label, std::string_view key) {
   if (open >= label.size() || label[open] != '(') return "";
   std::size_t close = label.find(')', open);
   if (close == std::string_view::npos) return "";
-  std::string u(label.substr(open + 1, close - open - 1));
-  for (std::size_t k; (k = u.find("^2")) != std::string::npos;) u.replace(k, 2, "²");
-  return u;
+  return fn_Superscript_Squares(std::string(label.substr(open + 1, close - open - 1)));
 }
 
 // ---------------------------------------------------------------- charts --
@@ -308,10 +315,10 @@ std::vector<Chart> fn_Section_Charts(const Plot_Data& d, const Units& u) {
       std::string phi_unit = fn_Label_Unit(t.point_label, "Curvature");
       const std::string mn_unit = fn_Label_Unit(t.label, "Nom. Moment Cap.");
       std::string thrust_unit = fn_Label_Unit(t.label, "Axial Thrust Load");
-      if (m_unit.empty()) m_unit = u.kip_moment;
-      if (ei_unit.empty()) ei_unit = u.kip_moment == "in-kips" ? "kip-in²" : u.stiffness;
-      if (phi_unit.empty()) phi_unit = "rad/" + u.length;
-      if (thrust_unit.empty()) thrust_unit = u.kip_force;
+      if (m_unit.empty()) m_unit = u.section_moment;
+      if (ei_unit.empty()) ei_unit = u.section_ei;
+      if (phi_unit.empty()) phi_unit = u.curvature;
+      if (thrust_unit.empty()) thrust_unit = u.thrust;
       // Points in pound units with the capacity in kip units (elastic-plastic).
       double mn = t.mn;
       if (mn_unit.find("kip") != std::string::npos && m_unit.find("lb") != std::string::npos)
@@ -371,8 +378,8 @@ std::vector<Chart> fn_Interaction_Charts(const Plot_Data& d, const Units& u) {
     Chart c;
     c.id = "section-" + std::to_string(pi.section) + "-interaction";
     c.title = "Section " + std::to_string(pi.section) + ": interaction diagram";
-    c.x_title = "Bending moment (" + u.kip_moment + ")";
-    c.y_title = "Axial force, compression positive (" + u.kip_force + ")";
+    c.x_title = "Bending moment (" + u.section_moment + ")";
+    c.y_title = "Axial force, compression positive (" + u.thrust + ")";
     Dataset n, f;
     n.label = "Nominal";
     f.label = "Factored";
@@ -540,12 +547,8 @@ const char* fn_Analysis_Name(int type) {
 }
 
 const char* fn_Unit_Name(int iunits) {
-  switch (iunits) {
-    case 1: return "US customary units (lbs, inches, feet)";
-    case 2: return "SI units (kN, metres)";
-    case 3: return "generic units (F, L)";
-    default: return "units not stated";
-  }
+  const Unit_Labels* l = fn_Unit_Labels(iunits);
+  return l ? l->description : "units not stated";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host_util.h"
+#include "host/unit_labels.h"
 
 namespace ormyx::host {
 
@@ -291,27 +292,11 @@ Json fn_Warnings(const std::vector<std::string_view>& report,
 // ---------------------------------------------------------------- units
 
 Json fn_Units(int iunits) {
-  Json u;
-  switch (iunits) {
-    case 1:
-      u = {{"system", "US customary"}, {"code", 1},         {"length", "in"},
-           {"force", "lbs"},           {"moment", "in-lbs"}, {"stiffness", "lb-in^2"},
-           {"soil_reaction", "lb/in"}};
-      break;
-    case 2:
-      u = {{"system", "SI"},   {"code", 2},          {"length", "m"},
-           {"force", "kN"},    {"moment", "kN-m"},   {"stiffness", "kN-m^2"},
-           {"soil_reaction", "kN/m"}};
-      break;
-    case 3:
-      u = {{"system", "generic"}, {"code", 3},         {"length", "L"},
-           {"force", "F"},        {"moment", "F-L"},   {"stiffness", "F-L^2"},
-           {"soil_reaction", "F/L"}};
-      break;
-    default:
-      return nullptr;
-  }
-  return u;
+  const Unit_Labels* l = fn_Unit_Labels(iunits);
+  if (l == nullptr) return nullptr;
+  return {{"system", l->system}, {"code", l->code},        {"length", l->length},
+          {"force", l->force},   {"moment", l->moment},    {"stiffness", l->stiffness},
+          {"soil_reaction", l->reaction}};
 }
 
 // Kind of a section's moment-curvature table, from the labels of its records.
@@ -325,19 +310,16 @@ const char* fn_Section_Kind(const Plot_MEI_Table& t) {
 }
 
 // Units of a section's table: US problems work in kips and inches (the
-// elastic-plastic table in pounds), SI problems in kN and metres.
+// elastic-plastic table in pounds), SI problems in kN and metres; a run of
+// unknown unit code is taken as US customary.
 Json fn_Section_Units(const std::string& kind, int iunits) {
-  if (iunits == 3)
-    return {{"axial_thrust", "F"}, {"nominal_moment", "F-L"}, {"moment", "F-L"},
-            {"ei", "F-L^2"},       {"curvature", "rad/L"}};
-  if (iunits == 2)
-    return {{"axial_thrust", "kN"}, {"nominal_moment", "kN-m"}, {"moment", "kN-m"},
-            {"ei", "kN-m^2"},       {"curvature", "rad/m"}};
-  if (kind == "elastic-plastic")
-    return {{"axial_thrust", "kips"}, {"nominal_moment", "in-kips"}, {"moment", "in-lbs"},
-            {"ei", "lb-in^2"},        {"curvature", "rad/in"}};
-  return {{"axial_thrust", "kips"}, {"nominal_moment", "in-kips"}, {"moment", "in-kips"},
-          {"ei", "kip-in^2"},       {"curvature", "rad/in"}};
+  const Unit_Labels* l = fn_Unit_Labels(iunits == 2 || iunits == 3 ? iunits : 1);
+  const bool pounds = l->code == 1 && kind == "elastic-plastic";
+  return {{"axial_thrust", l->thrust},
+          {"nominal_moment", l->section_moment},
+          {"moment", pounds ? l->moment : l->section_moment},
+          {"ei", pounds ? l->stiffness : l->section_ei},
+          {"curvature", l->curvature}};
 }
 
 Json fn_Sections(const Plot_Data& d) {
