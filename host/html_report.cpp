@@ -473,7 +473,7 @@ std::string fn_Messages_Html(const Html_Sources& s) {
   int dropped = 0;
   const std::vector<Message_Block> blocks =
       fn_Message_Blocks(s.message_text, MAX_MESSAGE_BLOCKS, dropped);
-  const std::string closing = fn_Closing_Line(s.message_text);
+  const std::string closing(fn_Run_Closing(fn_Text_Lines(s.message_text)).line);
   bool errors = false;
   for (const Message_Block& b : blocks) errors = errors || b.kind == Message_Block::ERROR;
   const char* cls = errors ? "messages errors" : (blocks.empty() ? "messages clean" : "messages");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host_util.h"
+#include "host/run_texts.h"
 #include "host/unit_labels.h"
 
 namespace ormyx::host {
@@ -16,55 +17,13 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// ---------------------------------------------------------------- text helpers
-
-std::string_view fn_Trim(std::string_view s) {
-  std::size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string_view::npos) return {};
-  std::size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
-
-std::string_view fn_Right_Trim(std::string_view s) {
-  std::size_t b = s.find_last_not_of(" \t\r");
-  return b == std::string_view::npos ? std::string_view() : s.substr(0, b + 1);
-}
-
-bool fn_Starts_With(std::string_view s, std::string_view head) {
-  return s.size() >= head.size() && s.compare(0, head.size(), head) == 0;
-}
-
 bool fn_Contains(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
 
-// The lines of a text, trailing blanks removed.
-std::vector<std::string_view> fn_Split_Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.push_back(fn_Right_Trim(text.substr(start, end - start)));
-    start = end + 1;
-  }
-  return lines;
-}
-
-// The first unsigned integer in s at or after pos; nullopt when none.
-std::optional<long> fn_Number_After(std::string_view s, std::size_t pos) {
-  while (pos < s.size() && (s[pos] < '0' || s[pos] > '9')) ++pos;
-  if (pos >= s.size()) return std::nullopt;
-  long v = 0;
-  auto [end, ec] = std::from_chars(s.data() + pos, s.data() + s.size(), v);
-  if (ec != std::errc()) return std::nullopt;
-  return v;
-}
-
-// A real of a report column; nullopt for blanks, asterisks or other text.
-std::optional<double> fn_Column_Real(std::string_view line, std::size_t from, std::size_t width) {
-  if (from >= line.size()) return std::nullopt;
-  std::string_view t = fn_Trim(line.substr(from, width));
+// A real of a report column as printed; nullopt for blanks, asterisks or
+// other text.
+std::optional<double> fn_Real_Text(std::string_view t) {
   if (t.empty()) return std::nullopt;
   if (t.front() == '+') t.remove_prefix(1);
   double v = 0.0;
@@ -73,26 +32,11 @@ std::optional<double> fn_Column_Real(std::string_view line, std::size_t from, st
   return v;
 }
 
-std::optional<long> fn_Column_Int(std::string_view line, std::size_t from, std::size_t width) {
-  if (from >= line.size()) return std::nullopt;
-  std::string_view t = fn_Trim(line.substr(from, width));
+std::optional<long> fn_Int_Text(std::string_view t) {
   long v = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
   return v;
-}
-
-// Lines joined by line breaks, blank lines at both ends left out.
-std::string fn_Join_Block(const std::vector<std::string_view>& lines, std::size_t from,
-                          std::size_t to) {
-  while (from < to && fn_Trim(lines[from]).empty()) ++from;
-  while (to > from && fn_Trim(lines[to - 1]).empty()) --to;
-  std::string text;
-  for (std::size_t i = from; i < to; ++i) {
-    if (i > from) text += '\n';
-    text += lines[i];
-  }
-  return text;
 }
 
 // A real of the plot data: a value written as asterisks (not a number) is null.
@@ -110,106 +54,23 @@ Json fn_Message(std::string title, std::string text, std::optional<long> number,
 
 // ---------------------------------------------------------------- outcome
 
-enum Error_Kind { NO_ERROR, INPUT_ERROR, RUNTIME_ERROR };
-
-// How the closing lines of the report or run-message file say the run ended.
-struct Closing {
-  bool found = false;
-  bool normal = false;
-  bool warnings = false;  // "ended with one or more warning messages" or a warning summary
-  Error_Kind kind = NO_ERROR;
-  long number = 0;
-};
-
-Closing fn_Closing(const std::vector<std::string_view>& lines) {
-  Closing c;
-  for (std::string_view raw : lines) {
-    std::string_view t = fn_Trim(raw);
-    if (fn_Starts_With(t, "The analysis ended normally")) {
-      c.found = c.normal = true;
-    } else if (fn_Starts_With(t, "The analysis ended with one or more warning messages") ||
-               fn_Starts_With(t, "The following warning was reported")) {
-      c.warnings = true;
-    } else if (fn_Starts_With(t, "The analysis ended due to input error No.")) {
-      c.found = true;
-      c.kind = INPUT_ERROR;
-      c.number = fn_Number_After(t, 0).value_or(0);
-    } else if (fn_Starts_With(t, "The analysis ended due to runtime error No.")) {
-      c.found = true;
-      c.kind = RUNTIME_ERROR;
-      c.number = fn_Number_After(t, 0).value_or(0);
-    }
-  }
-  return c;
-}
-
-// An error block of the report or run-message file.
-struct Error_Block {
-  Error_Kind kind = NO_ERROR;
-  long number = 0;
-  std::string title, text, code;
-};
-
-bool fn_Is_Header(std::string_view t) { return fn_Starts_With(t, "***") && t.size() > 6; }
-
-bool fn_Is_Block_End(std::string_view t) {
-  return fn_Starts_With(t, "The analysis ended") || fn_Starts_With(t, "Ormyx ended prematurely") ||
-         fn_Starts_With(t, "Computing ") || fn_Starts_With(t, "Completed ") ||
-         fn_Starts_With(t, "Analysis Case ") || fn_Starts_With(t, "The convergence criteria") ||
-         fn_Starts_With(t, "Input of data completed") || fn_Is_Header(t);
-}
-
-// Every fatal error block of a text, in order, with the code of its
-// "ended prematurely" line when the block has one.
-std::vector<Error_Block> fn_Error_Blocks(const std::vector<std::string_view>& lines) {
-  std::vector<Error_Block> blocks;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string_view t = fn_Trim(lines[i]);
-    if (!fn_Is_Header(t) || fn_Contains(t, "NON-FATAL")) continue;
-    Error_Block b;
-    std::size_t at = t.find("Input Data Error No.");
-    if (at != std::string_view::npos) {
-      b.kind = INPUT_ERROR;
-    } else if ((at = t.find("Runtime Error No.")) != std::string_view::npos) {
-      b.kind = RUNTIME_ERROR;
-    } else {
-      continue;
-    }
-    b.number = fn_Number_After(t, at).value_or(0);
-    b.title = std::string(t);
-    std::size_t from = i + 1;
-    if (from < lines.size() && fn_Starts_With(fn_Trim(lines[from]), "-----")) ++from;  // framed header
-    std::size_t to = from;
-    while (to < lines.size() && !fn_Is_Block_End(fn_Trim(lines[to]))) ++to;
-    b.text = fn_Join_Block(lines, from, to);
-    if (to < lines.size() && fn_Starts_With(fn_Trim(lines[to]), "Ormyx ended prematurely")) {
-      std::string_view e = fn_Trim(lines[to]);
-      std::size_t c = e.rfind(' ');
-      if (c != std::string_view::npos && e.size() - c - 1 == 8) b.code = std::string(e.substr(c + 1));
-    }
-    if (b.code.empty()) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%s%05ld", b.kind == INPUT_ERROR ? "INP" : "RUN",
-                    b.number % 100000);
-      b.code = buf;
-    }
-    blocks.push_back(std::move(b));
-    i = to > i ? to - 1 : i;
-  }
-  return blocks;
-}
-
 // The block of the error that ended the run: the one whose number matches,
-// from the report first, else the last block found; nullopt when none.
-std::optional<Error_Block> fn_Find_Error(const std::vector<std::string_view>& report,
-                                         const std::vector<std::string_view>& message,
-                                         Error_Kind kind, long number) {
-  std::vector<Error_Block> all = fn_Error_Blocks(report);
-  for (Error_Block& b : fn_Error_Blocks(message)) all.push_back(std::move(b));
-  for (const Error_Block& b : all)
-    if (kind != NO_ERROR && b.kind == kind && b.number == number) return b;
-  if (!all.empty() && kind == NO_ERROR) return all.back();
-  return std::nullopt;
+// from the report first, else the last block found; null when none.
+Json fn_Find_Error(const std::vector<std::string_view>& report,
+                   const std::vector<std::string_view>& message, Error_Kind kind, long number) {
+  Json last = nullptr;
+  for (const std::vector<std::string_view>* lines : {&report, &message})
+    for (const Text_Block& b : fn_Text_Blocks(*lines)) {
+      if (b.error == NO_ERROR) continue;
+      std::size_t from = b.header_line + 1;
+      if (from < lines->size() && fn_Trimmed((*lines)[from]).rfind("-----", 0) == 0)
+        ++from;  // framed header
+      Json m = fn_Message(std::string(b.header), fn_Join_Lines(*lines, from, b.end),
+                          b.number.value_or(0), b.code);
+      if (kind != NO_ERROR && b.error == kind && b.number.value_or(0) == number) return m;
+      last = std::move(m);
+    }
+  return kind == NO_ERROR ? last : Json(nullptr);
 }
 
 // Warning blocks of the run-message file (and non-fatal error blocks of
@@ -218,73 +79,31 @@ Json fn_Warnings(const std::vector<std::string_view>& report,
                  const std::vector<std::string_view>& message, long status, bool has_status) {
   Json list = Json::array();
   auto add_blocks = [&](const std::vector<std::string_view>& lines, bool warnings_too) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      std::string_view t = fn_Trim(lines[i]);
-      if (!fn_Is_Header(t)) continue;
-      bool non_fatal = fn_Contains(t, "NON-FATAL");
-      bool warning = fn_Contains(t, "Warning") || fn_Contains(t, "WARNING");
-      if (!non_fatal && !(warning && warnings_too)) continue;
-      std::size_t to = i + 1;
-      int blanks = 0;
-      while (to < lines.size() && !fn_Is_Block_End(fn_Trim(lines[to]))) {
-        blanks = fn_Trim(lines[to]).empty() ? blanks + 1 : 0;
+    for (const Text_Block& b : fn_Text_Blocks(lines)) {
+      if (!b.non_fatal && !(b.warning && warnings_too)) continue;
+      // The text of a warning ends at two blank lines in a row.
+      std::size_t to = b.header_line + 1;
+      for (int blanks = 0; to < b.end; ++to) {
+        blanks = fn_Trimmed(lines[to]).empty() ? blanks + 1 : 0;
         if (blanks == 2) break;
-        ++to;
       }
-      std::optional<long> number;
-      std::size_t no = t.find("No.");
-      if (no != std::string_view::npos) {
-        number = fn_Number_After(t, no);
-      } else {
-        // "**** Warning - POSSIBLE SOLUTION ERROR 550 ****": the number before the closing stars.
-        std::size_t end = t.find_last_not_of("* ");
-        std::size_t b = end == std::string_view::npos ? 0 : end + 1;
-        while (b > 0 && t[b - 1] >= '0' && t[b - 1] <= '9') --b;
-        if (end != std::string_view::npos && b <= end) number = fn_Number_After(t, b);
-      }
-      Json m = fn_Message(std::string(t), fn_Join_Block(lines, i + 1, to), number, std::nullopt);
+      Json m = fn_Message(std::string(b.header), fn_Join_Lines(lines, b.header_line + 1, to),
+                          b.number, std::nullopt);
       bool seen = false;
       for (const Json& w : list) seen = seen || (w["title"] == m["title"] && w["text"] == m["text"]);
       if (!seen) list.push_back(std::move(m));
-      i = to > i ? to - 1 : i;
     }
   };
   add_blocks(message, true);
   add_blocks(report, false);
 
-  // The warning summary: "The following warning was reported n times" and
-  // the warning's text (absent when it was written before).
-  std::size_t i = 0;
-  while (i < report.size() && !fn_Contains(report[i], "Summary of Warning Messages")) ++i;
-  std::vector<std::pair<std::size_t, std::size_t>> entries;
-  for (; i < report.size(); ++i) {
-    std::string_view t = fn_Trim(report[i]);
-    if (fn_Starts_With(t, "The following warning was reported")) {
-      if (!entries.empty()) entries.back().second = i;
-      entries.push_back({i, report.size()});
-    } else if (fn_Starts_With(t, "The analysis ended") && !entries.empty() &&
-               entries.back().second == report.size()) {
-      entries.back().second = i;
-    }
-  }
-  for (auto [from, to] : entries) {
-    std::string count(fn_Trim(report[from]));
-    std::size_t k = from + 1;
-    while (k < to && fn_Trim(report[k]).empty()) ++k;
-    std::string title = "Warning";
-    if (k < to && fn_Is_Header(fn_Trim(report[k]))) {
-      title = std::string(fn_Trim(report[k]));
-      ++k;
-    } else if (k < to && fn_Starts_With(fn_Trim(report[k]), "Warning")) {
-      title = std::string(fn_Trim(report[k]));
-      ++k;
-    }
-    std::string text = fn_Join_Block(report, k, to);
-    text = text.empty() ? count + "." : text + "\n" + count + ".";
+  const std::vector<Warning_Summary_Entry> summary = fn_Warning_Summary(report);
+  for (const Warning_Summary_Entry& e : summary) {
+    std::string text = e.text.empty() ? e.count + "." : e.text + "\n" + e.count + ".";
     std::optional<long> number;
     // The status names the warning when exactly one number was logged.
-    if (has_status && status < 0 && status != -300 && entries.size() == 1) number = -status;
-    list.push_back(fn_Message(title, text, number, std::nullopt));
+    if (has_status && status < 0 && status != -300 && summary.size() == 1) number = -status;
+    list.push_back(fn_Message(e.title, text, number, std::nullopt));
   }
   return list;
 }
@@ -487,36 +306,25 @@ Json fn_Kmatrix(const Plot_Data& d) {
   return list;
 }
 
-// The rows of the report's table "LRFD Performance by Load Case
-// Combination", read by column: case I3, blank, section I7, 3 blanks,
-// factor (10), 6 blanks, capacity (10, " Infinite " for an elastic section),
-// 3 blanks, moment (10), 3 blanks, fraction (10, "N/A"), 3 blanks, verdict
-// (13), shear (10), 3 blanks, deflection (10), 3 blanks, rotation (10), 3
-// blanks, name. Values are as printed (the report's precision).
-Json fn_Lrfd(const std::vector<std::string_view>& report, Json& warnings) {
+// The rows of the report's LRFD performance table, values as printed (the
+// report's precision). A row that cannot be read is named among the warnings.
+Json fn_Lrfd(const std::string& report_text, Json& warnings) {
   Json list = Json::array();
-  std::size_t i = 0;
-  while (i < report.size() && !fn_Contains(report[i], "LRFD Performance by Load Case Combination")) ++i;
-  while (i < report.size() && !fn_Starts_With(report[i], "----   -------")) ++i;
-  for (++i; i < report.size(); ++i) {
-    std::string_view line = report[i];
-    if (fn_Trim(line).empty()) break;
-    std::optional<long> c = fn_Column_Int(line, 0, 3), s = fn_Column_Int(line, 4, 7);
-    std::optional<double> phi = fn_Column_Real(line, 14, 10);
-    std::string_view cap_text = line.size() > 30 ? fn_Trim(line.substr(30, 10)) : std::string_view();
-    bool elastic = cap_text == "Infinite";
-    std::optional<double> cap = fn_Column_Real(line, 30, 10);
-    std::optional<double> m = fn_Column_Real(line, 43, 10);
-    std::optional<double> frac = fn_Column_Real(line, 56, 10);
-    std::string_view verdict = line.size() > 69 ? fn_Trim(line.substr(69, 13)) : std::string_view();
-    std::optional<double> v = fn_Column_Real(line, 82, 10);
-    std::optional<double> y = fn_Column_Real(line, 95, 10);
-    std::optional<double> rot = fn_Column_Real(line, 108, 10);
+  LRFD_Table table;
+  fn_LRFD_Table(report_text, table);
+  for (std::size_t k = 0; k < table.rows.size(); ++k) {
+    const std::vector<std::string>& t = table.rows[k];
+    std::optional<long> c = fn_Int_Text(t[0]), s = fn_Int_Text(t[1]);
+    std::optional<double> phi = fn_Real_Text(t[2]), cap = fn_Real_Text(t[3]),
+                          m = fn_Real_Text(t[4]), frac = fn_Real_Text(t[5]),
+                          v = fn_Real_Text(t[7]), y = fn_Real_Text(t[8]), rot = fn_Real_Text(t[9]);
+    const bool elastic = t[3] == "Infinite";
+    const std::string& verdict = t[6];
     bool ok = c && s && phi && m && v && y && rot && (elastic || (cap && frac)) &&
               (verdict == "Pass" || verdict == "> FAIL <" || verdict == "N/A");
     if (!ok) {
       warnings.push_back(fn_Message("Unreadable report line",
-                                    "LRFD performance row not read: " + std::string(line),
+                                    "LRFD performance row not read: " + table.lines[k],
                                     std::nullopt, std::nullopt));
       continue;
     }
@@ -531,29 +339,21 @@ Json fn_Lrfd(const std::vector<std::string_view>& report, Json& warnings) {
     r["shear"] = *v;
     r["y_top"] = *y;
     r["rotation"] = *rot;
-    r["name"] = line.size() > 121 ? std::string(fn_Right_Trim(line.substr(121))) : std::string();
+    r["name"] = t[10];
     list.push_back(std::move(r));
   }
   return list;
-}
-
-// The input's name as the report header and the run messages give it.
-std::string fn_Input_Name(const std::vector<std::string_view>& lines) {
-  const std::string_view head = "Name of input data file:";
-  for (std::string_view l : lines)
-    if (fn_Starts_With(l, head)) return std::string(fn_Trim(l.substr(head.size())));
-  return {};
 }
 
 }  // namespace
 
 Json fn_Results_Json(const Json_Plot_Source& plot, std::string_view report_text,
                      std::string_view message_text, const Json_Run_Info& info) {
-  const std::vector<std::string_view> report = fn_Split_Lines(report_text);
-  const std::vector<std::string_view> message = fn_Split_Lines(message_text);
-  Closing closing = fn_Closing(message);
-  if (!closing.found) closing = fn_Closing(report);
-  const Closing report_closing = fn_Closing(report);
+  const std::vector<std::string_view> report = fn_Text_Lines(report_text);
+  const std::vector<std::string_view> message = fn_Text_Lines(message_text);
+  Run_Closing closing = fn_Run_Closing(message);
+  const Run_Closing report_closing = fn_Run_Closing(report);
+  if (!closing.found) closing = report_closing;
   closing.warnings = closing.warnings || report_closing.warnings;
 
   // Status: the engine's return value, else what the closing lines tell.
@@ -586,10 +386,8 @@ Json fn_Results_Json(const Json_Plot_Source& plot, std::string_view report_text,
     error = fn_Message("The analysis could not be completed", info.host_error, std::nullopt,
                        std::nullopt);
   } else if (outcome == "error") {
-    std::optional<Error_Block> b = fn_Find_Error(report, message, kind, number);
-    if (b) {
-      error = fn_Message(b->title, b->text, b->number, b->code);
-    } else {
+    error = fn_Find_Error(report, message, kind, number);
+    if (error.is_null()) {
       char code[16];
       std::snprintf(code, sizeof code, "%s%05ld", kind == INPUT_ERROR ? "INP" : "RUN", number);
       std::string title = kind == INPUT_ERROR   ? "The analysis ended due to input error No. "
@@ -624,7 +422,7 @@ Json fn_Results_Json(const Json_Plot_Source& plot, std::string_view report_text,
   doc["py_curves"] = data ? fn_Py_Curves(d) : Json::array();
   doc["cases"] = data ? fn_Cases(d) : Json::array();
   doc["summary"] = data ? fn_Summary(d) : Json::array();
-  doc["lrfd"] = fn_Lrfd(report, warnings);
+  doc["lrfd"] = fn_Lrfd(std::string(report_text), warnings);
   doc["kmatrix"] = data ? fn_Kmatrix(d) : Json::array();
   doc["warnings"] = std::move(warnings);
   return doc;

@@ -65,7 +65,7 @@ TEST(Html_Report, MessageBlocksAreGroupedByKind) {
   EXPECT_EQ(b[1].kind, Message_Block::WARNING);  // a non-fatal input error
   EXPECT_EQ(b[2].kind, Message_Block::ERROR);
   EXPECT_EQ(b[2].lines, std::vector<std::string>{"The pile did not converge."});
-  EXPECT_EQ(fn_Closing_Line(msg), "The analysis ended due to runtime error No. 11.");
+  EXPECT_EQ(fn_Run_Closing(fn_Text_Lines(msg)).line, "The analysis ended due to runtime error No. 11.");
   fn_Message_Blocks(msg, 1, dropped);
   EXPECT_EQ(dropped, 2);
 }
@@ -79,19 +79,26 @@ TEST(Html_Report, GroundDepthAndLRFDTableFromTheReport) {
   EXPECT_DOUBLE_EQ(z, 1.2);
   EXPECT_FALSE(fn_Ground_Depth("Total length of pile = 40 ft\n", 1, z));
 
+  // Rows laid out as the engine writes them, read by column: a verdict of
+  // several words stays one cell.
   const std::string report =
       "                   LRFD Performance by Load Case Combination\n\n"
-      "----   -------   ----------   ----------\n"
-      "  1       1        0.900        0.13E+08     8933339.       0.6710      Pass         -52019.        3.335     -0.01344   Strength I      \n"
-      "  2       1        0.900        0.12E+08     5907409.       1.2795      Fail         -34473.        1.781     -0.00729   Service I\n"
+      "----   -------   ----------   ----------   ----------   ----------   ----------   "
+      "----------   ----------   ----------   -----------------------------------------\n"
+      "  1       1        0.900        0.13E+08     8933339.       0.6710      Pass         "
+      "-52019.        3.335     -0.01344   Strength I      \n"
+      "  2       1        0.900        0.13E+08     8933339.       1.2795    > FAIL <       "
+      "-52019.        3.335     -0.01344   Service  I\n"
       "\n"
       "One or more LRFD load combinations have failed.\n";
   LRFD_Table t;
   ASSERT_TRUE(fn_LRFD_Table(report, t));
   ASSERT_EQ(t.rows.size(), 2u);
-  EXPECT_EQ(t.rows[0].size(), 11u);
-  EXPECT_EQ(t.rows[0][10], "Strength I");
-  EXPECT_EQ(t.rows[1][6], "Fail");
+  EXPECT_EQ(t.rows[0], (std::vector<std::string>{"1", "1", "0.900", "0.13E+08", "8933339.", "0.6710",
+                                                 "Pass", "-52019.", "3.335", "-0.01344", "Strength I"}));
+  EXPECT_EQ(t.rows[1][6], "> FAIL <");
+  EXPECT_EQ(t.rows[1][7], "-52019.");
+  EXPECT_EQ(t.rows[1][10], "Service  I");
   EXPECT_EQ(t.verdict, "One or more LRFD load combinations have failed.");
   EXPECT_FALSE(fn_LRFD_Table("no table here\n", t));
 }
