@@ -94,12 +94,28 @@ void Write_Pages(Job& job, const Run_Outcome& outcome, bool have_status) {
   }
 }
 
+// True when the worker of a run was ended by a stop signal from outside (a
+// kill, the out-of-memory killer): the run was stopped, not ended.
+bool fn_Stopped_From_Outside(const Run_Outcome& outcome) {
+  if (outcome.replied || !WIFSIGNALED(outcome.wait_status)) return false;
+  const int sig = WTERMSIG(outcome.wait_status);
+  return sig == SIGINT || sig == SIGTERM || sig == SIGHUP || sig == SIGKILL;
+}
+
 // After the run has ended: the printed block from the engine's standard
 // output and the run-message file, the run files moved into place, the work
-// folder removed (kept, and named, when a file could not be moved).
+// folder given back (kept, and named, when a file could not be moved).
 void Finish_Job(Job& job, const Run_Outcome& outcome, Work_Folders& folders) {
   job.running = false;
   job.done = true;
+  if (fn_Stopped_From_Outside(outcome)) {
+    // Nothing of a stopped run moves into place.
+    Host_Error(job, "the analysis was stopped (signal " + std::to_string(WTERMSIG(outcome.wait_status)) +
+                        "); the earlier outputs are left as they were");
+    job.exit_code = EXIT_RUN_ERROR;
+    Remove_Work_Folder(job);
+    return;
+  }
   const bool have_status = outcome.replied && outcome.kind == REPLY_STATUS;
 
   std::vector<std::string> lines;

@@ -38,8 +38,9 @@ std::string fn_Input_Of_Run() {
   return fs::path(first).filename().string();
 }
 
-// The engine, failing on purpose for inputs named crash*, exit*, throw* and
-// stop*; every run writes its input and process id to the log first.
+// The engine, failing on purpose for inputs named crash*, exit*, throw*,
+// killed* and stop*; every run writes its input and process id to the log
+// first.
 int32_t Failing_Engine(int32_t version) {
   const std::string input = fn_Input_Of_Run();
   const std::string line = input + " " + std::to_string(getpid()) + "\n";
@@ -57,6 +58,14 @@ int32_t Failing_Engine(int32_t version) {
   }
   if (input.rfind("exit", 0) == 0) ::_exit(7);
   if (input.rfind("throw", 0) == 0) throw std::runtime_error("engine failure");
+  if (input.rfind("killed", 0) == 0) {
+    // Its report is half written when a stop signal from outside ends the worker.
+    std::string report = Read_File("NAMES.DAT");
+    report = report.substr(report.find('\n') + 1);
+    Write_File(report.substr(0, report.find('\n')), "half a report\n");
+    ::signal(SIGTERM, SIG_DFL);
+    ::raise(SIGTERM);
+  }
   if (input.rfind("stop", 0) == 0) {
     ::kill(g_batch_pid, SIGTERM);  // the batch is stopped while this run goes on
     for (;;) ::pause();
@@ -184,11 +193,14 @@ TEST_F(Batch_Workers, AFailedRunIsToldAndAFreshWorkerTakesTheRest) {
       {"crash.inp", "the analysis stopped abnormally (signal 11)"},
       {"exit.inp", "the analysis stopped without a status"},
       {"throw.inp", "the analysis stopped with an unexpected failure of the engine"},
+      {"killed.inp", "the analysis was stopped (signal 15); the earlier outputs are left as they were"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     const std::vector<std::string> inputs = {"a.inp", c.input, "b.inp", "c.inp"};
     Write_Inputs(inputs);
+    const std::string stem = fs::path(c.input).stem().string();
+    Write_File(dir + "/" + stem + ".out", "earlier report\n");
     Batch_Result r = Run_Batch(dir, inputs, 1);
     ASSERT_TRUE(WIFEXITED(r.wait_status));
     EXPECT_EQ(WEXITSTATUS(r.wait_status), 1);
@@ -197,6 +209,12 @@ TEST_F(Batch_Workers, AFailedRunIsToldAndAFreshWorkerTakesTheRest) {
     EXPECT_EQ(fn_Pid(r, "a.inp"), fn_Pid(r, c.input));  // one worker runs one job after another
     EXPECT_NE(fn_Pid(r, "b.inp"), fn_Pid(r, c.input));  // replaced after the failure
     EXPECT_EQ(fn_Pid(r, "b.inp"), fn_Pid(r, "c.inp"));
+    // A run that ended by itself replaces the earlier outputs with what it
+    // wrote (none here); a stopped one leaves them.
+    if (stem == "killed")
+      EXPECT_EQ(Read_File(dir + "/" + stem + ".out"), "earlier report\n");
+    else
+      EXPECT_FALSE(File_Exists(dir + "/" + stem + ".out"));
   }
 }
 
