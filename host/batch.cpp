@@ -110,7 +110,8 @@ void Finish_Job(Job& job, const Run_Outcome& outcome, Work_Folders& folders) {
   job.done = true;
   if (fn_Stopped_From_Outside(outcome)) {
     // Nothing of a stopped run moves into place.
-    Host_Error(job, "the analysis was stopped (signal " + std::to_string(WTERMSIG(outcome.wait_status)) +
+    Host_Error(job, "the analysis was stopped (signal " +
+                        std::to_string(WTERMSIG(outcome.wait_status)) +
                         "); the earlier outputs are left as they were");
     job.exit_code = EXIT_RUN_ERROR;
     Remove_Work_Folder(job);
