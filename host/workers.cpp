@@ -287,7 +287,7 @@ bool Worker_Pool::Wait(const sigset_t& wait_mask, std::vector<Pool_Event>& event
       polls.push_back({w.fd, POLLIN, 0});
       polled.push_back(&w);
     }
-  if (polls.empty()) return false;
+  if (polls.empty()) return true;  // nothing is running
   if (::ppoll(polls.data(), polls.size(), nullptr, &wait_mask) < 0) return false;
   for (std::size_t p = 0; p < polls.size(); ++p)
     if (polls[p].revents != 0) Read_Replies(*polled[p], events);
