@@ -56,12 +56,10 @@ bool fn_Check_Out_Dir(const fs::path& dir, std::string& why) {
     why = "the output folder is not a folder";
     return false;
   }
-  fs::path probe = fn_Make_Work_Folder(dir);
-  if (probe.empty()) {
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
     why = "cannot write in the output folder: " + fn_Errno_Text(errno);
     return false;
   }
-  ::rmdir(probe.c_str());
   return true;
 }
 

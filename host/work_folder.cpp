@@ -81,6 +81,15 @@ bool fn_Move(const fs::path& from, const fs::path& to, const Job& job) {
   return false;
 }
 
+// Creates a unique work folder under dir; empty path on failure (errno set).
+fs::path fn_Make_Work_Folder(const fs::path& dir) {
+  std::string templ = (dir / (std::string(WORK_PREFIX) + "XXXXXX")).string();
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  if (::mkdtemp(buf.data()) == nullptr) return {};
+  return fs::path(buf.data());
+}
+
 }  // namespace
 
 bool fn_Is_Work_Name(const std::string& name) {
@@ -101,13 +110,6 @@ Run_Names fn_Choose_Run_Names(const std::string& stem, const std::string& file_n
   return n;
 }
 
-fs::path fn_Make_Work_Folder(const fs::path& dir) {
-  std::string templ = (dir / (std::string(WORK_PREFIX) + "XXXXXX")).string();
-  std::vector<char> buf(templ.begin(), templ.end());
-  buf.push_back('\0');
-  if (::mkdtemp(buf.data()) == nullptr) return {};
-  return fs::path(buf.data());
-}
 
 bool Work_Folders::Prepare(Job& job) {
   job.work.clear();

@@ -21,9 +21,6 @@ bool fn_Is_Work_Name(const std::string& name);
 // are safe, so that the report header shows them, else fixed names.
 Run_Names fn_Choose_Run_Names(const std::string& stem, const std::string& file_name);
 
-// Creates a unique work folder under dir; empty path on failure (errno set).
-std::filesystem::path fn_Make_Work_Folder(const std::filesystem::path& dir);
-
 // The work folders of a batch. A folder whose run has ended, and whose files
 // have all moved out, serves the next run of the same output folder: making
 // and removing a folder costs about 4 ms on a disk that discards the blocks
