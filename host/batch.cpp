@@ -204,6 +204,7 @@ int Run_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, Work_Folders& folders,
       if (retried) again.pop_front();
       else ++next;
     }
+    if (next == jobs.size() && again.empty()) pool.Close_Queues();
     events.clear();
     if (pool.Running() > 0 && !pool.Wait(wait_mask, events) && errno != EINTR) break;
     for (Pool_Event& ev : events) {

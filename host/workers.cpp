@@ -178,10 +178,19 @@ Worker_Pool::Worker* Worker_Pool::Pick(std::size_t most_queued) {
   return nullptr;
 }
 
+void Worker_Pool::Close_Queues() {
+  for (Worker& w : workers_)
+    if (w.fd >= 0 && !w.broken) {
+      ::shutdown(w.fd, SHUT_WR);
+      w.broken = true;
+    }
+}
+
 bool Worker_Pool::Has_Room() const {
   if (workers_.size() < max_workers_) return true;
   for (const Worker& w : workers_)
-    if (w.pid <= 0 || (!w.broken && w.jobs.size() < QUEUE_DEPTH)) return true;
+    if (w.pid <= 0 || (w.broken && w.jobs.empty()) || (!w.broken && w.jobs.size() < QUEUE_DEPTH))
+      return true;
   return false;
 }
 
@@ -191,7 +200,8 @@ Worker_Pool::Result Worker_Pool::Hand_Out(std::size_t job, const std::string& wo
   Worker* w = Pick(0);
   if (!w) {
     for (Worker& x : workers_)
-      if (x.pid <= 0) {
+      if (x.pid <= 0 || (x.broken && x.jobs.empty())) {
+        Retire(x, false);  // one that takes no more jobs ends once its socket is closed
         w = &x;
         break;
       }

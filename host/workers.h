@@ -57,6 +57,10 @@ class Worker_Pool {
   // appends what happened to events. False when the wait was interrupted by
   // a signal or failed.
   bool Wait(const sigset_t& wait_mask, std::vector<Pool_Event>& events);
+  // No job follows those handed out: every worker ends as soon as its
+  // queue is done, without waiting for the command to take its replies.
+  // A job handed out later goes to a fresh worker.
+  void Close_Queues();
   // Stops every worker at once (SIGTERM) and waits for them.
   void Stop_All();
 
@@ -69,7 +73,7 @@ class Worker_Pool {
     pid_t pid = -1;
     int fd = -1;                   // the command's end of the socket to the worker
     std::deque<std::size_t> jobs;  // the jobs handed to it, in order; the first one runs
-    bool broken = false;           // a job could not be sent: it takes no more
+    bool broken = false;           // it takes no more jobs (one could not be sent, or closed)
     std::string reply;             // the bytes of replies read so far
   };
   bool Start(Worker& w);
