@@ -110,7 +110,6 @@ Run_Names fn_Choose_Run_Names(const std::string& stem, const std::string& file_n
   return n;
 }
 
-
 bool Work_Folders::Prepare(Job& job) {
   job.work.clear();
   for (auto it = free_.begin(); it != free_.end(); ++it)
@@ -121,8 +120,12 @@ bool Work_Folders::Prepare(Job& job) {
     }
   if (job.work.empty()) {
     job.work = fn_Make_Work_Folder(job.out_dir);
-    if (!job.work.empty() && !fn_Write_Text_File((job.work / MEI_MASTER_FILE).string(), fn_MC_List()))
+    const fs::path master = job.work / MEI_MASTER_FILE;
+    if (!job.work.empty() && !fn_Write_Text_File(master.string(), fn_MC_List())) {
+      const int e = errno;
       Remove_Work_Folder(job);
+      errno = e;
+    }
   }
   if (job.work.empty()) {
     Host_Error(job, "cannot create a work folder in " + job.out_dir.string() + ": " +
@@ -137,8 +140,12 @@ bool Work_Folders::Prepare(Job& job) {
   const std::string input_name = copy ? job.names.input : absolute;
   const std::string names = input_name + "\n" + job.names.report + "\n" + job.names.plot + "\n" +
                             job.names.message + "\n";
-  if (!fn_Write_Text_File((job.work / NAMES_FILE).string(), names) ||
-      ::link((job.work / MEI_MASTER_FILE).c_str(), (job.work / MEI_LIST_FILE).c_str()) != 0) {
+  // The list is a second name of the folder's copy where the file system
+  // allows it, else a copy.
+  const fs::path list = job.work / MEI_LIST_FILE;
+  const bool listed = ::link((job.work / MEI_MASTER_FILE).c_str(), list.c_str()) == 0 ||
+                      fn_Write_Text_File(list.string(), fn_MC_List());
+  if (!fn_Write_Text_File((job.work / NAMES_FILE).string(), names) || !listed) {
     Host_Error(job, "cannot write the run files into the work folder " + job.work.string());
     Remove_Work_Folder(job);
     return false;

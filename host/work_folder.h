@@ -1,6 +1,6 @@
 // The work folder of a run: a private folder in the output folder holding
-// NAMES.DAT, the moment-curvature name list and, when needed, a copy of the
-// input. The engine writes its run files there; only after the run has ended
+// NAMES.DAT, the moment-curvature name list (a second name of the folder's
+// own copy) and, when needed, a copy of the input. The engine writes its run files there; only after the run has ended
 // do they move into place, so a run that is stopped leaves the outputs of
 // the earlier run as they were.
 #pragma once
@@ -13,8 +13,9 @@
 
 namespace ormyx::host {
 
-// True for a name the work folder keeps for itself (NAMES.DAT, the name list,
-// the moment-curvature names mc_dddd.txt): an input copy must not take it.
+// True for a name the work folder keeps for itself (NAMES.DAT, the name list
+// and its copy, the moment-curvature names mc_dddd.txt): an input copy must
+// not take it.
 bool fn_Is_Work_Name(const std::string& name);
 
 // Run file names inside the work folder: the input's own names where they
@@ -44,7 +45,8 @@ class Work_Folders {
   void Remove_All();
 
  private:
-  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> free_;  // output folder, work folder
+  // Free folders: output folder, work folder.
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> free_;
 };
 
 // Moves the run files from the work folder into place, each replacing the
