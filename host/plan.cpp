@@ -87,7 +87,8 @@ int fn_Plan_Jobs(const Batch_Options& opt, std::vector<Job>& jobs) {
   std::vector<struct stat> input_ids;
   for (const std::string& arg : opt.inputs) {
     std::string why;
-    if (!fn_Check_Input(arg, why)) return fn_Usage_Error("input file '" + fn_Shown(arg) + "': " + why);
+    if (!fn_Check_Input(arg, why))
+      return fn_Usage_Error("input file '" + fn_Shown(arg) + "': " + why);
     struct stat st{};
     ::stat(arg.c_str(), &st);
     input_ids.push_back(st);
@@ -133,8 +134,8 @@ int fn_Plan_Jobs(const Batch_Options& opt, std::vector<Job>& jobs) {
       if (::stat(dest.c_str(), &st) != 0) continue;
       for (std::size_t i = 0; i < input_ids.size(); ++i)
         if (fn_Same_File(st, input_ids[i]))
-          return fn_Usage_Error(fn_Shown(opt.inputs[i]) + ": the output " +
-                                fn_Shown(dest.string()) + " would replace this input; use --out DIR");
+          return fn_Usage_Error(fn_Shown(opt.inputs[i]) + ": the output " + fn_Shown(dest.string()) +
+                                " would replace this input; use --out DIR");
     }
   }
   return -1;

@@ -219,7 +219,8 @@ std::vector<Message_Block> fn_Message_Blocks(const std::string& message_text, in
     Message_Block b;
     b.header = std::string(tb.header);
     if (tb.warning) b.kind = Message_Block::WARNING;
-    else if (fn_Contains(tb.header, "Error") || fn_Contains(tb.header, "ERROR")) b.kind = Message_Block::ERROR;
+    else if (fn_Contains(tb.header, "Error") || fn_Contains(tb.header, "ERROR"))
+      b.kind = Message_Block::ERROR;
     std::size_t from = tb.header_line + 1, to = tb.end;
     while (from < to && lines[from].empty()) ++from;
     while (to > from && lines[to - 1].empty()) --to;
@@ -316,7 +317,8 @@ bool fn_LRFD_Table(const std::string& report_text, LRFD_Table& table) {
   table = LRFD_Table{};
   const std::vector<std::string_view> lines = fn_Text_Lines(report_text);
   std::size_t i = 0;
-  while (i < lines.size() && !fn_Contains(lines[i], "LRFD Performance by Load Case Combination")) ++i;
+  const std::string_view title = "LRFD Performance by Load Case Combination";
+  while (i < lines.size() && !fn_Contains(lines[i], title)) ++i;
   while (i < lines.size() && !fn_Starts_With(lines[i], "----   -------")) ++i;
   if (i >= lines.size()) return false;
   for (++i; i < lines.size() && !fn_Trimmed(lines[i]).empty(); ++i) {

@@ -1,8 +1,8 @@
 // The work folder of a run: a private folder in the output folder holding
 // NAMES.DAT, the moment-curvature name list (a second name of the folder's
-// own copy) and, when needed, a copy of the input. The engine writes its run files there; only after the run has ended
-// do they move into place, so a run that is stopped leaves the outputs of
-// the earlier run as they were.
+// own copy) and, when needed, a copy of the input. The engine writes its run
+// files there; only after the run has ended do they move into place, so a
+// run that is stopped leaves the outputs of the earlier run as they were.
 #pragma once
 #include <filesystem>
 #include <string>
