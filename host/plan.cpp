@@ -134,7 +134,8 @@ int fn_Plan_Jobs(const Batch_Options& opt, std::vector<Job>& jobs) {
       if (::stat(dest.c_str(), &st) != 0) continue;
       for (std::size_t i = 0; i < input_ids.size(); ++i)
         if (fn_Same_File(st, input_ids[i]))
-          return fn_Usage_Error(fn_Shown(opt.inputs[i]) + ": the output " + fn_Shown(dest.string()) +
+          return fn_Usage_Error(fn_Shown(opt.inputs[i]) + ": the output " +
+                                fn_Shown(dest.string()) +
                                 " would replace this input; use --out DIR");
     }
   }
