@@ -525,12 +525,12 @@ TEST(Host_Stop, ARunStoppedBySignalLeavesTheEarlierOutputsAsTheyWere) {
       ::_exit(91);
     }
     ASSERT_GT(pid, 0);
-    // Midway: the run has written its section files and goes on with the
-    // load cases.
+    // Midway: the run has written the first 200 of its 2000 section files,
+    // more than the earlier run wrote, and goes on.
     int st = 0;
     bool ended = false;
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    while (!fn_Run_Has_Written(dir, "mc_2000.txt") && std::chrono::steady_clock::now() < give_up) {
+    while (!fn_Run_Has_Written(dir, "mc_0200.txt") && std::chrono::steady_clock::now() < give_up) {
       if (::waitpid(pid, &st, WNOHANG) == pid) {
         ended = true;
         break;
