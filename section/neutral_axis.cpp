@@ -436,11 +436,6 @@ bool Find_Neutral_Axis(EI_Vars& EI, const Slice_Kernel& K) {
 // ---- The working section of the run ------------------------------------------
 
 void Begin_Thrust_State(double rd_Thrust) { Begin_Thrust_State(RS().sec.EI, rd_Thrust); }
-double Compute_Concrete_Force() { return Compute_Concrete_Force(RS().sec.EI); }
-double Compute_Rebar_Force() { return Compute_Rebar_Force(RS().sec.EI); }
-double Compute_Casing_Force() { return Compute_Casing_Force(RS().sec.EI); }
-double Compute_Core_Force() { return Compute_Core_Force(RS().sec.EI); }
-double Compute_Concrete_Force_Inside_Core() { return Compute_Concrete_Force_Inside_Core(RS().sec.EI); }
 double Compute_Axial_Thrust_Force(double rd_dn) { return Compute_Axial_Thrust_Force(RS().sec.EI, rd_dn); }
 
 void Report_Neutral_Axis_Not_Found() {

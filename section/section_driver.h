@@ -63,10 +63,9 @@ void Write_Concrete_Properties();
 void Write_Run_Message_Definitions();
 // "Axial Thrust Force = " and the column heading of the point table.
 void Write_Point_Table_Heading(double P);
-// The rows of thrust t from the working tables.
-void Write_Point_Table_Rows(int t);
-// The same rows appended to a text, each with its newline (no run-wide state
-// is touched: shape is the analysis shape of the section).
+// The rows of thrust t of the working tables appended to a text, each with its
+// newline (no run-wide state is touched: shape is the analysis shape of the
+// section).
 void Append_Point_Table_Rows(std::string& out, const Moment_Curvature_State& mc, int t, int32_t shape);
 // Lines of a text (each ended by a newline) written to a channel, as
 // Write_Line writes them one by one.

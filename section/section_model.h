@@ -59,11 +59,6 @@ void Report_Too_Many_Bars(int32_t number_of_bars);
 // start at h/2.
 void Begin_Thrust_State(double rd_Thrust);
 
-double Compute_Concrete_Force();
-double Compute_Rebar_Force();
-double Compute_Casing_Force();
-double Compute_Core_Force();
-double Compute_Concrete_Force_Inside_Core();
 // F(dn) at the current curvature; leaves strains, stresses, component forces
 // and the moment about mid-depth (rd_Moment) of this evaluation in EI_Vars.
 double Compute_Axial_Thrust_Force(double rd_dn);
@@ -75,6 +70,8 @@ void Report_Neutral_Axis_Not_Found();
 
 // The same routines on a given working section (a copy of the run's section,
 // so that thrusts can be analysed side by side); they touch nothing else.
+// The component forces each fill their slice stresses and add their moment
+// about mid-depth to rd_Moment.
 void Begin_Thrust_State(EI_Vars& EI, double rd_Thrust);
 double Compute_Concrete_Force(EI_Vars& EI);
 double Compute_Rebar_Force(EI_Vars& EI);

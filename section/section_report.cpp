@@ -439,12 +439,6 @@ void Write_Text_Lines(Channel ch, std::string_view text) {
   Write_Line(ch, text);
 }
 
-void Write_Point_Table_Rows(int t) {
-  std::string rows;
-  Append_Point_Table_Rows(rows, MC_State(), t, RS().sec.EI.i_AnalysisShape);
-  Write_Text_Lines(CH_REPORT, rows);
-}
-
 void Write_Capacity_Summary() {
   const Run_State& R = RS();
   const Moment_Curvature_State& mc = MC_State();
