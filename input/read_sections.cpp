@@ -58,9 +58,9 @@ bool Read_Option_Line(int h, std::string& line, const char* name) {
 
 void Progress(const char* text, int h) { Write_Line(CH_MESSAGE, text + fmt::I0(h)); }
 
-// An option or sequence error of the section data: the given report lines,
-// then input error 95.
-void Section_Data_Error(std::initializer_list<std::string_view> lines) {
+// A section line that is not a known option or is out of sequence: the given
+// report lines, then input error 95.
+void Report_Section_Line_Error(std::initializer_list<std::string_view> lines) {
   for (std::string_view l : lines) Write_Line(CH_REPORT, l);
   Record_Input_Error(95);
 }
@@ -448,7 +448,7 @@ void Read_Concrete_Properties(int h) {
     p.b_OverrideTensileStrength = L_TRUE;
     if (!Read_Real(h, p.rd_TensileStrength, "the concrete tensile strength")) return;
   } else {
-    Section_Data_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"});
+    Report_Section_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"});
     return;
   }
 
@@ -469,7 +469,7 @@ void Read_Concrete_Properties(int h) {
       if (!r.real(v1, "the first value of a stress-strain point")) return;
       if (!r.real(v2, "the second value of a stress-strain point")) return;
       if (seq != i) {
-        Section_Data_Error(
+        Report_Section_Line_Error(
             {"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
              "Expecting line no. " + fmt::I0(i) + " but line no. " + fmt::I0(seq) + " was read", "",
              ""});
@@ -480,7 +480,7 @@ void Read_Concrete_Properties(int h) {
       p.i_Number_of_StressStrain_Points = i;
     }
   } else {
-    Section_Data_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"});
+    Report_Section_Line_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"});
   }
 }
 
@@ -499,7 +499,7 @@ void Read_Rebar_Properties(int h) {
   } else if (Line_Is(line, "Rebar Arrangement Not Same As Section Above")) {
     p.b_RebarSameAsAbove = L_FALSE;
   } else {
-    Section_Data_Error({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
+    Report_Section_Line_Error({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
     return;
   }
 
@@ -637,7 +637,7 @@ void Read_Strand_Properties(int h) {
           !r.real(y, "the strand y coordinate"))
         return;
       if (seq != i) {
-        Section_Data_Error({"INPUT ERROR - Input out-of-order for strand no. " + fmt::I0(i)});
+        Report_Section_Line_Error({"INPUT ERROR - Input out-of-order for strand no. " + fmt::I0(i)});
         return;
       }
       if (!Strand_Codes_Known(h, g, s)) return;
@@ -649,7 +649,7 @@ void Read_Strand_Properties(int h) {
     }
     Set_Section_Strand_Values(p);
   } else {
-    Section_Data_Error({"INPUT ERROR - Unrecognized input for strand no. " + fmt::I0(0), ""});
+    Report_Section_Line_Error({"INPUT ERROR - Unrecognized input for strand no. " + fmt::I0(0), ""});
   }
 }
 
@@ -694,9 +694,9 @@ void Read_Sections() {
     int32_t number = 0, code = 0;
     if (!Read_Int(h, number, "the section number")) return;
     if (number != h) {
-      Section_Data_Error({"SECTION DATA OUT-OF-ORDER", "",
-                          "Expecting section number " + fmt::I0(h) + ", but section number " +
-                              fmt::I0(number) + " was found"});
+      Report_Section_Line_Error({"SECTION DATA OUT-OF-ORDER", "",
+                                 "Expecting section number " + fmt::I0(h) + ", but section number " +
+                                     fmt::I0(number) + " was found"});
       return;
     }
     if (!Read_Int(h, code, "the section type code")) return;
