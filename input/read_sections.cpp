@@ -260,7 +260,7 @@ void Read_Section_Lines(int h) {
       if (!dim(p.rd_Diameter, "the pile width")) return;
       if (!dim(p.rd_VoidDiameter, "the void diameter")) return;
       break;
-    default:  // 11, 12, 14: the length only
+    default:  // elastic, elastic-plastic and micropile: the length only
       break;
   }
   if (t <= SECTION_CASED_SHAFT_CORE) {
@@ -700,7 +700,9 @@ void Read_Sections() {
       return;
     }
     if (!Read_Int(h, code, "the section type code")) return;
-    const bool known = (code >= 0 && code <= 14) || code == -3 || code == -13;
+    // -3 and -13: the sign variants of the cased shaft with a core and the user EI table.
+    const bool known = (code >= SECTION_RECTANGULAR_CONCRETE && code <= SECTION_MICROPILE) ||
+                       code == -SECTION_CASED_SHAFT_CORE || code == -SECTION_USER_EI;
     if (!known) {
       Input_Read_Error(INP_CODE_RANGE,
                        Here(h) + "the section type code " + fmt::I0(code) +

@@ -27,12 +27,12 @@ const char* Strand_Type_Text(int32_t type) {
 // octagonal piles print their own factor, so the text always matches the value.
 double PCI_Moment_Factor(int32_t section_type, const char*& text) {
   switch (section_type) {
-    case 5: text = "Mn = 0.32 D As fpu"; return double(0.32f);
-    case 6: text = "Mn = 0.34 D As fpu"; return double(0.34f);
-    case 7: text = "Mn = 0.37 D As fpu"; return double(0.37f);
-    case 8: text = "Mn = 0.38 D As fpu"; return double(0.38f);
-    case 9: text = "Mn = 0.32 D As fpu"; return double(0.32f);
-    case 10: text = "Mn = 0.34 D As fpu"; return double(0.34f);
+    case SECTION_PRESTRESSED_CIRCULAR: text = "Mn = 0.32 D As fpu"; return double(0.32f);
+    case SECTION_PRESTRESSED_CIRCULAR_HOLLOW: text = "Mn = 0.34 D As fpu"; return double(0.34f);
+    case SECTION_PRESTRESSED_SQUARE: text = "Mn = 0.37 D As fpu"; return double(0.37f);
+    case SECTION_PRESTRESSED_SQUARE_HOLLOW: text = "Mn = 0.38 D As fpu"; return double(0.38f);
+    case SECTION_PRESTRESSED_OCTAGONAL: text = "Mn = 0.32 D As fpu"; return double(0.32f);
+    case SECTION_PRESTRESSED_OCTAGONAL_HOLLOW: text = "Mn = 0.34 D As fpu"; return double(0.34f);
     default: text = ""; return 0.0;
   }
 }
