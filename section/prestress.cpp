@@ -100,10 +100,12 @@ void Write_Strand_Details() {
       Write_Line(CH_REPORT, "If eps > 0.008, fps = 248 - 0.058/(eps-0.006) < 0.98 fpu (ksi)");
       break;
     case 1:
+      // "ssing" is deliberate: the report keeps its text byte for byte.
       Write_Line(CH_REPORT, "Stress-strain curve for reinforcement defined ssing PCI 270 Lo-lax equation");
       Write_Line(CH_REPORT, "If eps > 0.008 fpu = 268 - 0.075/(eps-0.0065) < 0.98 fpu (ksi)");
       break;
     case 2:
+      // The unmatched ")" below is deliberate, as "ssing" above.
       Write_Line(CH_REPORT, "Stress-strain curve for reinforcement defined using grade 300 equation");
       Write_Line(CH_REPORT, "If eps > 0.0088846 fpu = 300.0-(0.0835/(eps-0.0071))) < 300 (ksi)");
       break;

@@ -391,6 +391,7 @@ void Write_Run_Message_Definitions() {
   Write_Line(CH_REPORT, "   Y = stress in reinforcing steel has reached yield stress.");
   Write_Line(CH_REPORT, "   T = ACI 318-08 criteria for tension-controlled section met, tensile strain in ");
   Write_Line(CH_REPORT, "       reinforcement exceeds 0.005 while simultaneously compressive strain in ");
+  // "more than than" is deliberate: the report keeps its text byte for byte.
   Write_Line(CH_REPORT, "       concrete more than than 0.003. See ACI 318-08, Section 10.3.4.");
   Write_Line(CH_REPORT, "   Z = depth of tensile zone in concrete section is less than 10 percent of section depth.");
   Write_Line(CH_REPORT);
