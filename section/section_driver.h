@@ -54,7 +54,8 @@ double fn_Bar_Diameter_From_Area(double area);
 
 // ---- Report blocks of the section analysis (section units) ----------------
 
-// The dimension block of the loaded section, with the bar tables of types 0-3.
+// The dimension block of the loaded section (types 0-10); the bar tables
+// follow in Write_Bar_Tables.
 void Write_Dimension_Block(int s);
 // The bar position table of drilled shafts (types 1-3) and the bar details
 // of a rectangular pile with bars in a noncircular pattern.

@@ -1,6 +1,6 @@
 // The nonlinear section model: working state set-up, slices, axial force
-// equilibrium, neutral axis, capacities and prestressing. Every routine works
-// on the run-wide working section RS().sec.EI.
+// equilibrium, neutral axis, capacities and prestressing. A routine without a
+// working-section argument works on the run-wide working section RS().sec.EI.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -99,8 +99,8 @@ bool Find_Neutral_Axis(EI_Vars& EI, const Slice_Kernel& K);
 // P0, T0, Pcr, Ac and As of a reinforced concrete or steel section (shapes
 // other than prestressed) and the "Axial Structural Capacities:" block.
 void Compute_Axial_Capacities();
-// Copy the strand details of a prestressed section into EI_Vars (done by
-// Load_EI_Vars) and write the "Prestressing Strand Details:" block.
+// The "Prestressing Strand Details:" block of the loaded prestressed section
+// (Load_EI_Vars has copied its strand details into EI_Vars).
 void Write_Strand_Details();
 // Prestrains and PCI capacities of a prestressed section; records runtime
 // error 14 or 15 when the concrete or strand area is not positive.
