@@ -156,7 +156,7 @@ void Initialize_EI_Vars(double rd_StationPosition, double rd_LoadingAngle, int32
   if (Error_Recorded()) return;
 
   if (EI.i_ConcreteModel == CONCRETE_BUILT_IN) Compute_Concrete_Constants();
-  if (EI.i_MaterialKind >= 3) Calculate_Strains_Due_To_Prestressing();
+  if (EI.i_MaterialKind >= MATERIAL_PRESTRESSED_FIRST) Calculate_Strains_Due_To_Prestressing();
 }
 
 }  // namespace ormyx

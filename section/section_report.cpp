@@ -370,7 +370,8 @@ void Write_Concrete_Properties() {
   Write_Line(CH_REPORT);
   Value("Compressive Strength of Concrete", EI.rd_fc, S);
   Value("Modulus of Elasticity of Concrete", EI.rd_Ec, S);
-  Value(EI.i_MaterialKind >= 3 ? "Modulus of Rupture of Prestressed Concrete" : "Modulus of Rupture of Concrete",
+  Value(EI.i_MaterialKind >= MATERIAL_PRESTRESSED_FIRST ? "Modulus of Rupture of Prestressed Concrete"
+                                                        : "Modulus of Rupture of Concrete",
         EI.rd_fr, S);
   Value("Compression Strain at Peak Stress", EI.rd_eps0, "");
   Value("Tensile Strain at Fracture of Concrete", EI.rd_epsCr, "");
