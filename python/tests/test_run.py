@@ -82,7 +82,7 @@ def test_output_summary_and_length_study(tmp_path, command, examples):
 
 def test_text_input_and_dataframes(command, examples):
     text = next(e for e in examples if e.name == "us_soft_clay.inp").read_text()
-    result = ormyx.run(text, command=command)
+    result = ormyx.run(text=text, command=command)
     assert result.ok and result.units.system == "US customary" and result.units.length == "in"
     assert result.py_curves and all(len(c.y) == len(c.p) > 0 for c in result.py_curves)
     assert result.py_curves[0].model == "soft clay"
@@ -104,7 +104,7 @@ def test_failed_run_raises_with_the_engine_text(change, command):
 
     text = pipe_template().replace(*change).replace("{L}", "80.0").replace("{V}", "30000.0")
     with pytest.raises(ormyx.RunError) as info:
-        ormyx.run(text, command=command)
+        ormyx.run(text=text, command=command)
     err = info.value
     assert 100 < err.status < 200
     assert re.search(r"Input Data Error No\. %d" % (err.status - 100), str(err))

@@ -64,7 +64,7 @@ def test_sweep_table_equals_single_runs_and_keeps_failed_runs(command):
     for row, params in zip(table.rows, sets):
         if row["error"] is not None:
             continue
-        single = ormyx.run(template.format(**params), command=command)
+        single = ormyx.run(text=template.format(**params), command=command)
         assert row["y_top"] == single.summary[0].y_top
         assert row["m_max"] == single.summary[0].m_max
         assert row["m_head"] == single.cases[0].moment[0]
