@@ -188,8 +188,8 @@ def run(
     from .model import Model
 
     if (source is None) == (text is None):
-        raise TypeError("ormyx.run takes either a file name (or a Model) or text=..., not %s"
-                        % ("both" if text is not None else "neither"))
+        raise TypeError("ormyx.run takes a file name (or a Model) or text=..., %s"
+                        % ("not both" if text is not None else "and was given neither"))
     if text is not None:
         if format not in TEXT_FORMATS:
             raise ValueError("format must be one of %s, not %r" % (", ".join(TEXT_FORMATS), format))

@@ -404,8 +404,12 @@ class _Part:
     def __setattr__(self, name: str, value: Any) -> None:
         kind = self._kinds().get(name)
         if kind is not None:
-            value = kind.normalize(value, "%s.%s" % (type(self).__name__, name))
+            value = kind.normalize(value, self._own_key(name))
         object.__setattr__(self, name, value)
+
+    def _own_key(self, name: str) -> str:
+        """The key of a field of a part that stands alone: named by its class."""
+        return "%s.%s" % (type(self).__name__, name)
 
     def __post_init__(self) -> None:
         if type(self) in _ABSTRACT:
@@ -1303,6 +1307,9 @@ class Model(_Part):
     batter_and_slope: Optional[BatterAndSlope] = _key(_One(BatterAndSlope, optional=True), None)
     py_modifiers: Optional[list[PyModifier]] = _key(_Many(PyModifier, 80, optional=True), None)
     soil_movements: list[SoilMovement] = _key(_Many(SoilMovement, 100, low=2), [])
+
+    def _own_key(self, name: str) -> str:
+        return name  # the model's keys are the document's top-level keys
 
     def __setattr__(self, name: str, value: Any) -> None:
         # Options left out are the format's defaults; max_deflection and
