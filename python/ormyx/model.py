@@ -217,8 +217,8 @@ class _Text(_Kind):
             return None
         if not isinstance(value, str):
             raise ModelError(key, "expected a text, got %r" % (value,))
-        if "\n" in value or "\r" in value:
-            raise ModelError(key, "must be one line of text")
+        if any(ord(c) < 32 or ord(c) == 127 for c in value):
+            raise ModelError(key, "a text line cannot hold control characters (tabs, line ends)")
         if len(value) > self.max_length:
             raise ModelError(key, "at most %d characters, got %d" % (self.max_length, len(value)))
         return value
@@ -317,8 +317,9 @@ class _Many(_Kind):
     """A list of parts (an array of tables), from ``low`` to ``high`` items;
     optionally None (left out of the document)."""
 
-    def __init__(self, base: type, high: int, low: int = 0, optional: bool = False):
+    def __init__(self, base: type, high: int, low: int = 0, optional: bool = False, omit_empty: bool = False):
         self.base, self.high, self.low, self.optional = base, high, low, optional
+        self.omit_empty = omit_empty  # an empty list is left out of the document
 
     def normalize(self, value: Any, key: str, deep: bool = False) -> Optional[list[Any]]:
         if value is None and self.optional:
@@ -343,18 +344,18 @@ class _Many(_Kind):
 
 
 class _Factors(_Kind):
-    """LRFD load factors by load type; every load type is kept (left out: 0)."""
+    """LRFD load factors by load type: a load type left out has a factor of 0,
+    so the factors other than 0 are kept, in the order of the load types."""
 
     def normalize(self, value: Any, key: str, deep: bool = False) -> dict[str, float]:
         if not isinstance(value, Mapping):
             raise ModelError(key, "expected a table of load factors by load type, got %r" % (value,))
-        out = {t: 0.0 for t in LRFD_LOAD_TYPES}
-        for name, v in value.items():
-            if name not in out:
+        for name in value:
+            if name not in LRFD_LOAD_TYPES:
                 raise ModelError("%s.%s" % (key, name), "unknown load type; expected one of %s%s"
                                  % (", ".join(LRFD_LOAD_TYPES), _suggestion(name, LRFD_LOAD_TYPES)))
-            out[name] = _real(v, "%s.%s" % (key, name))
-        return out
+        factors = {t: _real(value[t], "%s.%s" % (key, t)) for t in LRFD_LOAD_TYPES if t in value}
+        return {t: v for t, v in factors.items() if v != 0.0}
 
     def dump(self, value: dict[str, float]) -> dict[str, float]:
         return dict(value)
@@ -435,7 +436,7 @@ class _Part:
             out[self.TAG] = self.NAME
         for name, kind in self._kinds().items():
             value = getattr(self, name)
-            if value is not None:
+            if value is not None and not (getattr(kind, "omit_empty", False) and not value):
                 out[name] = kind.dump(value)
         return out
 
@@ -505,7 +506,7 @@ class Options(_Part):
 
     analysis: str = _key(_Choice("lateral", "bending_stiffness_only"), "lateral")
     loading: str = _key(_Choice("static", "cyclic"), "static")
-    cycles: float = _key(_Real(low=0.0, high=999999.0), 0.0, "number of cycles, 2 to 5000 when cyclic")
+    cycles: float = _key(_Real(), 0.0, "number of cycles, 2 to 5000 when cyclic")
     use_lrfd: bool = _key(_Bool(), False)
     compute_stiffness_matrix: bool = _key(_Bool(), False)
     use_tip_shear: bool = _key(_Bool(), False)
@@ -521,8 +522,12 @@ class Options(_Part):
     interaction_diagram: str = _key(_Choice("none", "aashto", "aci318", "eurocode2"), "none")
 
     def _check(self, key: str) -> None:
-        if self.loading == "cyclic" and not 2.0 <= self.cycles <= 5000.0:
-            raise ModelError(key + ".cycles", "cyclic loading needs 2 to 5000 cycles, got %s" % _number_text(self.cycles))
+        cycles = repr(self.cycles).removesuffix(".0")
+        if len(cycles) > 6:  # columns 15 to 20 of the positional loading line
+            raise ModelError(key + ".cycles", "the number of cycles must be written in at most 6 characters; "
+                             "%s is longer" % cycles)
+        if self.loading == "cyclic" and self.analysis == "lateral" and not 2.0 <= self.cycles <= 5000.0:
+            raise ModelError(key + ".cycles", "cyclic loading needs 2 to 5000 cycles, got %s" % cycles)
 
     def for_units(self, units: str) -> "Options":
         """These options with the defaults of the unit system filled in, and
@@ -591,6 +596,11 @@ class CircleRebar(Rebar):
     bar_area: float = _key(_Real("area"))
     cover: float = _key(_Real("dimension"))
     cage_offset: float = _key(_Real("dimension"), 0.0)
+
+    def _check(self, key: str) -> None:
+        if self.positions * self.bars_per_position > 300:
+            raise ModelError(key + ".positions", "positions x bars per position is %d; a section holds at most 300 "
+                             "bars" % (self.positions * self.bars_per_position))
 
 
 @_part
@@ -720,7 +730,7 @@ def _strands() -> Any:
 class RectangularConcrete(PileSection):
     NAME = "rectangular_concrete"
     depth: float = _key(_Real("dimension"), doc="in the bending direction")
-    width: float = _key(_Real("dimension"))
+    width: float = _key(_Real("dimension", above=0.0))
     concrete: Concrete = _concrete()
     rebar: Optional[Rebar] = _rebar()
 
@@ -728,7 +738,7 @@ class RectangularConcrete(PileSection):
 @_part
 class DrilledShaft(PileSection):
     NAME = "drilled_shaft"
-    diameter: float = _key(_Real("dimension"))
+    diameter: float = _key(_Real("dimension", above=0.0))
     concrete: Concrete = _concrete()
     rebar: Optional[Rebar] = _rebar()
 
@@ -738,7 +748,7 @@ class CasedShaft(PileSection):
     """Drilled shaft with a permanent casing; ``diameter`` is that of the casing."""
 
     NAME = "cased_shaft"
-    diameter: float = _key(_Real("dimension"))
+    diameter: float = _key(_Real("dimension", above=0.0))
     casing_thickness: float = _key(_Real("dimension"))
     casing_yield_stress: float = _key(_Real("stress"))
     casing_modulus: float = _key(_Real("stress"))
@@ -751,7 +761,7 @@ class CasedShaftFilledCore(PileSection):
     """Drilled shaft with a casing and a concrete-filled steel core."""
 
     NAME = "cased_shaft_filled_core"
-    diameter: float = _key(_Real("dimension"))
+    diameter: float = _key(_Real("dimension", above=0.0))
     casing_thickness: float = _key(_Real("dimension"))
     casing_yield_stress: float = _key(_Real("stress"))
     casing_modulus: float = _key(_Real("stress"))
@@ -773,7 +783,7 @@ class CasedShaftVoidCore(CasedShaftFilledCore):
 @_part
 class SteelPipe(PileSection):
     NAME = "steel_pipe"
-    diameter: float = _key(_Real("dimension"))
+    diameter: float = _key(_Real("dimension", above=0.0))
     wall_thickness: float = _key(_Real("dimension"))
     yield_stress: float = _key(_Real("stress"))
     modulus: float = _key(_Real("stress"))
@@ -782,7 +792,7 @@ class SteelPipe(PileSection):
 @_part
 class PrestressedCircular(PileSection):
     NAME = "prestressed_circular"
-    diameter: float = _key(_Real("dimension"))
+    diameter: float = _key(_Real("dimension", above=0.0))
     concrete: Concrete = _concrete()
     strands: Strands = _strands()
 
@@ -790,7 +800,7 @@ class PrestressedCircular(PileSection):
 @_part
 class PrestressedCircularHollow(PileSection):
     NAME = "prestressed_circular_hollow"
-    diameter: float = _key(_Real("dimension"))
+    diameter: float = _key(_Real("dimension", above=0.0))
     void_diameter: float = _key(_Real("dimension"))
     concrete: Concrete = _concrete()
     strands: Strands = _strands()
@@ -799,7 +809,7 @@ class PrestressedCircularHollow(PileSection):
 @_part
 class PrestressedSquare(PileSection):
     NAME = "prestressed_square"
-    width: float = _key(_Real("dimension"))
+    width: float = _key(_Real("dimension", above=0.0))
     chamfer: float = _key(_Real("dimension"))
     concrete: Concrete = _concrete()
     strands: Strands = _strands()
@@ -808,7 +818,7 @@ class PrestressedSquare(PileSection):
 @_part
 class PrestressedSquareHollow(PileSection):
     NAME = "prestressed_square_hollow"
-    width: float = _key(_Real("dimension"))
+    width: float = _key(_Real("dimension", above=0.0))
     void_diameter: float = _key(_Real("dimension"))
     chamfer: float = _key(_Real("dimension"))
     concrete: Concrete = _concrete()
@@ -818,7 +828,7 @@ class PrestressedSquareHollow(PileSection):
 @_part
 class PrestressedOctagonal(PileSection):
     NAME = "prestressed_octagonal"
-    width: float = _key(_Real("dimension"))
+    width: float = _key(_Real("dimension", above=0.0))
     concrete: Concrete = _concrete()
     strands: Strands = _strands()
 
@@ -826,7 +836,7 @@ class PrestressedOctagonal(PileSection):
 @_part
 class PrestressedOctagonalHollow(PileSection):
     NAME = "prestressed_octagonal_hollow"
-    width: float = _key(_Real("dimension"))
+    width: float = _key(_Real("dimension", above=0.0))
     void_diameter: float = _key(_Real("dimension"))
     concrete: Concrete = _concrete()
     strands: Strands = _strands()
@@ -845,6 +855,12 @@ _SHAPE_KEYS = {
     "embedded_pole": ("modulus", "top_width", "bottom_width", "top_area", "bottom_area", "top_inertia",
                       "bottom_inertia", "hole_diameter"),
 }
+
+
+#: The keys of each shape that give the width of the pile face.
+_FACE_KEYS = {"rectangular": ("top_width", "bottom_width"), "circular": ("top_width", "bottom_width"),
+              "pipe": ("top_width", "bottom_width"), "strong_h_pile": ("flange_width",),
+              "weak_h_pile": ("depth",), "embedded_pole": ("hole_diameter",)}
 
 
 def _opt(unit: str) -> Any:
@@ -891,6 +907,11 @@ class Elastic(PileSection):
             if name not in wanted and given:
                 raise ModelError("%s.%s" % (key, name), 'not a key of shape "%s", which takes %s%s'
                                  % (self.shape, ", ".join(wanted), _suggestion(name, wanted)))
+        # The width of the pile face for the p-y curves must be above 0.
+        for name in _FACE_KEYS[self.shape]:
+            if not getattr(self, name) > 0.0:
+                raise ModelError("%s.%s" % (key, name), "the width of the pile face (%s) must be above 0, not %s"
+                                 % (name, _number_text(getattr(self, name))))
 
 
 @_part
@@ -913,8 +934,8 @@ class UserMomentStiffness(PileSection):
     """Nonlinear bending stiffness given as moment versus EI, one level per axial thrust."""
 
     NAME = "user_moment_stiffness"
-    diameter: float = _key(_Real("dimension"))
-    levels: list[EILevel] = _key(_Many(EILevel, 100))
+    diameter: float = _key(_Real("dimension", above=0.0))
+    levels: list[EILevel] = _key(_Many(EILevel, 100, omit_empty=True), [])
 
 
 @_part
@@ -922,8 +943,8 @@ class UserMomentCurvature(PileSection):
     """Nonlinear bending stiffness given as moment versus curvature, one level per axial thrust."""
 
     NAME = "user_moment_curvature"
-    diameter: float = _key(_Real("dimension"))
-    levels: list[CurvatureLevel] = _key(_Many(CurvatureLevel, 100))
+    diameter: float = _key(_Real("dimension", above=0.0))
+    levels: list[CurvatureLevel] = _key(_Many(CurvatureLevel, 100, omit_empty=True), [])
 
 
 @_part
@@ -1229,7 +1250,7 @@ class LrfdLoadGroup(_Part):
     shear: float = _key(_Real("force"), 0.0)
     moment: float = _key(_Real("moment"), 0.0)
     axial_force: float = _key(_Real("force"), 0.0)
-    distributed_load: list[DistributedLoadPoint] = _key(_Many(DistributedLoadPoint, 50, low=2), [])
+    distributed_load: list[DistributedLoadPoint] = _key(_Many(DistributedLoadPoint, 50, low=2, omit_empty=True), [])
 
 
 @_part
@@ -1321,42 +1342,66 @@ class Model(_Part):
         super().__setattr__(name, value)
 
     def _check(self, key: str) -> None:
+        # The rules between values that hold at any time; see _check_complete
+        # for those of a model ready to run.
         top = "" if key == "Model" else key + "."
         lo_hi = _TOLERANCE_RANGE.get(self.units)
         if lo_hi and not lo_hi[0] <= self.options.tolerance <= lo_hi[1]:  # type: ignore[operator]
             raise ModelError(top + "options.tolerance", "must be %g to %g in %s units, got %g"
                              % (lo_hi[0], lo_hi[1], self.units, self.options.tolerance))
-        previous_bottom = None
-        for i, layer in enumerate(self.layers):
-            if layer.bottom < layer.top and previous_bottom is None:
-                raise ModelError("%slayers[%d].bottom" % (top, i + 1), "the bottom (%s) lies above the top (%s)"
-                                 % (_number_text(layer.bottom), _number_text(layer.top)))
-            if previous_bottom is not None and layer.bottom < previous_bottom:
-                raise ModelError("%slayers[%d].bottom" % (top, i + 1),
-                                 "the bottom (%s) lies above the bottom of the layer above (%s), where this layer starts"
-                                 % (_number_text(layer.bottom), _number_text(previous_bottom)))
-            previous_bottom = layer.bottom
-        if self.tip_shear:
-            first = self.tip_shear[0]
-            if first.displacement != 0.0 or first.force != 0.0:
-                raise ModelError(top + "tip_shear[1]", "the first point must be (0, 0)")
+        lateral = self.options.analysis == "lateral"
+        if lateral and self.layers:
+            layer_top = self.layers[0].top
+            for i, layer in enumerate(self.layers):
+                # The engine makes each layer's top the bottom of the layer above.
+                if layer.bottom < layer_top:
+                    raise ModelError("%slayers[%d].bottom" % (top, i + 1),
+                                     "the bottom of the layer (%s) lies above its top (%s; the top of each layer "
+                                     "is the bottom of the layer above)"
+                                     % (_number_text(layer.bottom), _number_text(layer_top)))
+                layer_top = layer.bottom
+        if lateral and self.tip_shear:
+            if self.tip_shear[0].displacement != 0.0:
+                raise ModelError(top + "tip_shear[1].displacement", "the tip shear curve starts at a displacement "
+                                 "of 0, not %s" % _number_text(self.tip_shear[0].displacement))
             for i in range(1, len(self.tip_shear)):
                 if not self.tip_shear[i].displacement > self.tip_shear[i - 1].displacement:
                     raise ModelError("%stip_shear[%d].displacement" % (top, i + 1),
                                      "the displacements must increase (%s after %s)"
                                      % (_number_text(self.tip_shear[i].displacement),
                                         _number_text(self.tip_shear[i - 1].displacement)))
-        for i in range(1, len(self.py_modifiers or [])):
-            if self.py_modifiers[i].depth < self.py_modifiers[i - 1].depth:  # type: ignore[index]
-                raise ModelError("%spy_modifiers[%d].depth" % (top, i + 1), "the depths must be ascending")
         if self.soil_movements and not self.options.use_soil_movement:
             raise ModelError(top + "soil_movements", "needs options.use_soil_movement = true")
-        if self.printed_py_depths and not self.options.print_py_curves:
+        if self.printed_py_depths is not None and not self.options.print_py_curves:
             raise ModelError(top + "printed_py_depths", "needs options.print_py_curves = true")
-        if self.options.use_lrfd:
-            for name in ("lrfd_load_groups", "lrfd_combinations"):
-                if not getattr(self, name):
-                    raise ModelError(top + name, "options.use_lrfd needs 1 to 100 entries, got none")
+
+    def _check_complete(self, top: str) -> None:
+        """The rules of a model ready to be written and run: a pile, soil
+        down to its tip, the lists an LRFD analysis needs, depths on the pile."""
+        if not self.sections:
+            raise ModelError(top + "sections", "at least one section is needed (1 to 20 sections)")
+        pile_length = sum(s.length for s in self.sections)
+        lateral = self.options.analysis == "lateral"
+        ground = self.layers[0].top if self.layers else 0.0
+        if lateral:
+            bottom = self.layers[-1].bottom if self.layers else 0.0
+            if pile_length > bottom:
+                raise ModelError(top + ("layers[%d].bottom" % len(self.layers) if self.layers else "layers"),
+                                 "the soil profile ends at %s, above the pile tip at %s; it must reach at least "
+                                 "the pile tip" % (_number_text(bottom), _number_text(pile_length)))
+        for name in ("lrfd_load_groups", "lrfd_combinations"):
+            if (self.options.use_lrfd or self.lrfd_load_groups or self.lrfd_combinations) and not getattr(self, name):
+                raise ModelError(top + name, "an LRFD analysis needs 1 to 100 %s"
+                                 % ("load groups" if name == "lrfd_load_groups" else "load combinations"))
+        if lateral and self.py_modifiers and self.py_modifiers[0].depth < ground:
+            raise ModelError(top + "py_modifiers[1].depth", "the first row is at %s, above the ground surface at %s"
+                             % (_number_text(self.py_modifiers[0].depth), _number_text(ground)))
+        if lateral and self.options.print_py_curves:
+            for i, depth in enumerate(self.printed_py_depths or []):
+                if depth > pile_length or depth < max(ground, 0.0):
+                    raise ModelError("%sprinted_py_depths[%d]" % (top, i + 1), "%s lies off the pile in the soil "
+                                     "(from %s to the pile tip at %s)"
+                                     % (_number_text(depth), _number_text(max(ground, 0.0)), _number_text(pile_length)))
 
     # -- documents
 
@@ -1393,11 +1438,14 @@ class Model(_Part):
             out[name] = kind.dump(value)
         return out
 
-    def validate(self, key: str = "") -> None:
-        """Checks the whole model; raises :class:`ModelError` naming the key."""
+    def validate(self, key: str = "", complete: bool = True) -> None:
+        """Checks the whole model, and with complete that it is ready to be
+        written and run; raises :class:`ModelError` naming the key."""
         for name, kind in self._kinds().items():
             kind.normalize(getattr(self, name), (key + "." if key else "") + name, deep=True)
         self._check(key or "Model")
+        if complete:
+            self._check_complete(key + "." if key else "")
 
     @classmethod
     def from_toml(cls, text: str, source: str = "") -> "Model":

@@ -135,7 +135,7 @@ def too_short(L: float) -> ormyx.Model:
         (pipe_model, [{"L": 80.0, "V": 1.0, "Q": 2}], "got an unexpected keyword argument 'Q'"),
         (not_a_model, {"L": [80.0]}, "the builder returned int, not an ormyx.Model"),
         (pipe_model, {"L": [80.0, 0.0], "V": [1.0]}, r"run 1 \{'L': 0.0, 'V': 1.0\}: SteelPipe.length: must be above 0"),
-        (too_short, {"L": [5.0]}, r"run 0 \{'L': 5.0\}: layers\[2\].bottom: the bottom \(5\) lies above"),
+        (too_short, {"L": [5.0]}, r"run 0 \{'L': 5.0\}: layers\[2\].bottom: the bottom of the layer \(5\) lies above its top \(10;"),
     ],
 )
 def test_model_builder_problems_stop_the_study_before_any_run(builder, parameters, message, tmp_path):
