@@ -85,6 +85,44 @@ def test_builder_gives_the_document_written_by_hand(name):
     assert om.Model.from_toml(built.to_toml()) == built and rebuilt(built) == built
 
 
+def covers(written, given) -> bool:
+    """Every key given has its value in what was written (which adds the
+    defaults); one number given for a soil value is written as [v, v]."""
+    if isinstance(given, dict):
+        return isinstance(written, dict) and all(k in written and covers(written[k], v) for k, v in given.items())
+    if isinstance(given, list):
+        return isinstance(written, list) and len(written) == len(given) and all(map(covers, written, given))
+    return written == given or written == [given, given]
+
+
+def test_every_example_of_the_format_document_reads_back():
+    # The TOML blocks of docs/model-format.md, written by the format's author:
+    # each section and layer reads into its class and writes back every key
+    # it was given (one number of a soil value as the pair [v, v]); the rest
+    # of each block reads as a model, and the complete example as it is.
+    import re
+
+    from conftest import ROOT
+
+    doc = ROOT / "docs" / "model-format.md"
+    if not doc.exists():
+        pytest.skip("no docs/model-format.md yet")
+    blocks = [tomllib.loads(b) for b in re.findall(r"```toml\n(.*?)```", doc.read_text(), re.S)]
+    assert len(blocks) >= 5
+    families = {"sections": om.PileSection, "layers": om.Layer}
+    for block in blocks:
+        complete = block.get("units") is not None
+        if complete:
+            assert om.Model.from_dict(block).to_dict() == block
+            continue
+        for key, family in families.items():
+            for i, table in enumerate(block.pop(key, [])):
+                written = family.from_dict(table, "%s[%d]" % (key, i + 1)).to_dict()
+                assert covers(written, table), (key, i + 1)
+        options = {"print_py_curves": "printed_py_depths" in block, "use_soil_movement": "soil_movements" in block}
+        om.Model.from_dict({"units": "uscs", "options": options, **block})
+
+
 def example_models() -> list[Path]:
     return sorted(EXAMPLES.glob("*.toml"))
 
