@@ -1,9 +1,9 @@
 """Pile-length study with the model builder: the steel pipe pile of
 examples/us_pipe_api_sand.inp described in code (by name, not by position),
-then analysed for lengths of 10 to 80 ft under its 30 kips of shear and
+then analysed for lengths of 8 to 80 ft under its 30 kips of shear and
 150 kips of thrust. The model of each length is checked before the first
-run; a length that fails stays in the table with its error. Prints the
-table, writes the 80 ft model as pipe_pile.toml and, where matplotlib is
+run; the shortest pile fails and stays in the table with its error. Prints
+the table, writes the 80 ft model as pipe_pile.toml and, where matplotlib is
 installed, saves pile_length_builder.png.
 
     python3 examples/python/pile_length_builder.py
@@ -41,7 +41,7 @@ def pipe_pile(length: float) -> Model:
 
 
 def main() -> None:
-    lengths = [10.0, 12.0, 14.0, 16.0, 20.0, 25.0, 30.0, 40.0, 60.0, 80.0]
+    lengths = [8.0, 10.0, 12.0, 14.0, 16.0, 20.0, 25.0, 30.0, 40.0, 60.0, 80.0]
     table = ormyx.sweep(pipe_pile, {"length": lengths}, outputs=["y_top", "rotation", "m_max"])
     print("Steel pipe pile 24 in x 0.5 in, 30 kips of shear: pile-head response by length")
     print(table.format_table())
