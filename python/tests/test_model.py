@@ -324,3 +324,17 @@ def test_defaults_of_the_unit_system_and_top_bottom_pairs():
         layer.top = "0"
     with pytest.raises(TypeError, match="family of classes"):
         om.Layer(top=0.0, bottom=1.0)
+
+
+def test_the_builder_example_builds_the_pipe_pile_example():
+    # examples/python/pile_length_builder.py describes the pile of
+    # examples/us_pipe_api_sand.inp in code; at 80 ft it is the same problem.
+    import importlib.util
+
+    spec = importlib.util.spec_from_file_location("pile_length_builder",
+                                                  EXAMPLES / "python" / "pile_length_builder.py")
+    example = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(example)
+    reference = us_pipe_api_sand()
+    built = example.pipe_pile(80.0)
+    assert replace(built, title=reference.title, description=reference.description) == reference
