@@ -41,6 +41,7 @@ from typing import Any, ClassVar, Mapping, Optional, Sequence, Union
 __all__ = [
     "ModelError",
     "Model",
+    "unit_of",
     "Options",
     # sections and their parts
     "PileSection",
@@ -127,6 +128,48 @@ class ModelError(ValueError):
 def _suggestion(word: Any, choices: Sequence[str]) -> str:
     near = difflib.get_close_matches(str(word), list(choices), n=1, cutoff=0.6)
     return "; did you mean %r?" % near[0] if near else ""
+
+
+# --- Units ------------------------------------------------------------------
+
+UNITS = ("uscs", "si", "general")
+
+#: The unit of each kind of value in the three unit systems (docs/model-format.md 2).
+UNIT_TEXTS: dict[str, tuple[str, str, str]] = {
+    "depth": ("ft", "m", "L"),
+    "dimension": ("in", "mm", "L"),
+    "area": ("in2", "mm2", "L2"),
+    "inertia": ("in4", "mm4", "L4"),
+    "force": ("lbs", "kN", "F"),
+    "moment": ("in-lbs", "kN-m", "F-L"),
+    "stress": ("psi", "kPa", "F/L2"),
+    "cohesion": ("psf", "kPa", "F/L2"),
+    "unit weight": ("pcf", "kN/m3", "F/L3"),
+    "subgrade modulus": ("pci", "kN/m3", "F/L3"),
+    "pile length": ("in", "m", "L"),
+    "line load": ("lb/in", "kN/m", "F/L"),
+    "soil movement": ("in", "mm", "L"),
+    "bending stiffness": ("lb-in2", "kN-m2", "F-L2"),
+    "curvature": ("1/in", "1/m", "1/L"),
+    "angle": ("degrees", "degrees", "degrees"),
+    "rotational stiffness": ("in-lbs/rad", "kN-m/rad", "F-L/rad"),
+    "slope": ("rad", "rad", "rad"),
+    "percent": ("%", "%", "%"),
+    "blows": ("blows/ft", "blows/0.3 m", "blows"),
+    "": ("", "", ""),
+}
+
+
+def unit_of(part: type, key: str, units: str) -> str:
+    """The unit of a key of a part in a unit system, e.g.
+    ``unit_of(SoftClay, "cohesion", "si")`` is ``"kPa"``; "" for a number
+    without unit."""
+    kinds = part._kinds() if isinstance(part, type) and issubclass(part, _Part) else {}
+    if key not in kinds:
+        raise KeyError("%s has no key %r" % (getattr(part, "__name__", part), key))
+    if units not in UNITS:
+        raise ValueError("units must be one of %s, not %r" % (", ".join(UNITS), units))
+    return UNIT_TEXTS[kinds[key].unit][UNITS.index(units)]
 
 
 # --- Value kinds -----------------------------------------------------------
@@ -371,9 +414,9 @@ def _family_text(base: type) -> str:
     return "a %s" % base.__name__
 
 
-def _key(kind: _Kind, default: Any = MISSING, doc: str = "") -> Any:
-    """A field of a part: its kind, its default (none: required) and what it is."""
-    meta = {"kind": kind, "doc": doc}
+def _key(kind: _Kind, default: Any = MISSING) -> Any:
+    """A field of a part: its kind and its default (none: required)."""
+    meta = {"kind": kind}
     if default is MISSING:
         return field(metadata=meta)
     if isinstance(default, list):
@@ -452,10 +495,13 @@ class _Part:
             if tag not in raw:
                 raise ModelError("%s.%s" % (key, tag), "missing; one of %s" % ", ".join('"%s"' % n for n in family))
             name = raw[tag]
-            if name not in family or not isinstance(name, str):
+            if not isinstance(name, str) or name not in family:
                 raise ModelError("%s.%s" % (key, tag), "unknown %s %r; expected one of %s%s"
                                  % (tag, name, ", ".join('"%s"' % n for n in family), _suggestion(name, family)))
             return family[name].from_dict(raw, key)
+        if cls.TAG and raw.get(cls.TAG) != cls.NAME:
+            raise ModelError("%s.%s" % (key, cls.TAG), '%s reads %s = "%s", not %r'
+                             % (cls.__name__, cls.TAG, cls.NAME, raw.get(cls.TAG)))
         kinds = cls._kinds()
         allowed = list(kinds) + ([cls.TAG] if cls.TAG else [])
         for name in raw:
@@ -493,7 +539,6 @@ def _part(cls: type) -> type:
 
 # --- Options ----------------------------------------------------------------
 
-UNITS = ("uscs", "si", "general")
 _DEFAULT_MAX_DEFLECTION = {"uscs": 10.0, "si": 0.254, "general": 10.0}
 _DEFAULT_TOLERANCE = {"uscs": 1.0e-5, "si": 2.54e-7, "general": 1.0e-5}
 _TOLERANCE_RANGE = {"uscs": (1.0e-20, 0.10000000149011612), "si": (2.54e-22, 0.00254)}
@@ -506,7 +551,7 @@ class Options(_Part):
 
     analysis: str = _key(_Choice("lateral", "bending_stiffness_only"), "lateral")
     loading: str = _key(_Choice("static", "cyclic"), "static")
-    cycles: float = _key(_Real(), 0.0, "number of cycles, 2 to 5000 when cyclic")
+    cycles: float = _key(_Real(), 0.0)  # 2 to 5000 for cyclic loading
     use_lrfd: bool = _key(_Bool(), False)
     compute_stiffness_matrix: bool = _key(_Bool(), False)
     use_tip_shear: bool = _key(_Bool(), False)
@@ -587,7 +632,7 @@ class CircleRebar(Rebar):
     """Bars at equal angles on a circle; bar 1 on the x axis."""
 
     NAME = "circle"
-    same_as_above: bool = _key(_Bool(), False, "recorded: the arrangement of the section above")
+    same_as_above: bool = _key(_Bool(), False)  # recorded only
     yield_stress: float = _key(_Real("stress"))
     modulus: float = _key(_Real("stress"))
     positions: int = _key(_Int(1, 300))
@@ -719,7 +764,7 @@ def _concrete() -> Any:
 
 
 def _rebar() -> Any:
-    return _key(_One(Rebar, optional=True), None, "None: no bars")
+    return _key(_One(Rebar, optional=True), None)  # None: no bars
 
 
 def _strands() -> Any:
@@ -729,7 +774,7 @@ def _strands() -> Any:
 @_part
 class RectangularConcrete(PileSection):
     NAME = "rectangular_concrete"
-    depth: float = _key(_Real("dimension"), doc="in the bending direction")
+    depth: float = _key(_Real("dimension"))  # in the bending direction
     width: float = _key(_Real("dimension", above=0.0))
     concrete: Concrete = _concrete()
     rebar: Optional[Rebar] = _rebar()

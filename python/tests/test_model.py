@@ -338,3 +338,30 @@ def test_the_builder_example_builds_the_pipe_pile_example():
     reference = us_pipe_api_sand()
     built = example.pipe_pile(80.0)
     assert replace(built, title=reference.title, description=reference.description) == reference
+
+
+@pytest.mark.parametrize(
+    "part, key, units, unit",
+    [
+        (om.SoftClay, "cohesion", "uscs", "psf"),
+        (om.SoftClay, "cohesion", "si", "kPa"),
+        (om.DrilledShaft, "length", "si", "m"),
+        (om.DrilledShaft, "diameter", "si", "mm"),  # the two SI lengths
+        (om.DistributedLoadPoint, "depth", "uscs", "in"),  # in the pile length unit, not in ft
+        (om.SoilMovement, "movement", "si", "mm"),
+        (om.ReeseSand, "subgrade_modulus", "uscs", "pci"),
+        (om.EIPoint, "ei", "si", "kN-m2"),
+        (om.ShearSlope, "slope", "general", "rad"),
+        (om.SoftClay, "epsilon_50", "uscs", ""),
+    ],
+)
+def test_unit_of_a_key(part, key, units, unit):
+    assert om.unit_of(part, key, units) == unit
+
+
+def test_every_key_has_a_known_unit():
+    parts = [getattr(om, n) for n in om.__all__ if isinstance(getattr(om, n), type)
+             and issubclass(getattr(om, n), om._Part)]
+    for part in parts:
+        for key, kind in part._kinds().items():
+            assert kind.unit in om.UNIT_TEXTS, (part.__name__, key, kind.unit)
