@@ -155,3 +155,18 @@ def test_sweep_of_a_model_builder_equals_the_template_sweep(model_command):
     assert built.failures == [] and len(built) == 3
     assert built.rows == texts.rows
     assert built.rows[1]["y_top"] > built.rows[2]["y_top"] > 0
+
+
+def test_template_text_or_file_never_guessed(tmp_path):
+    # A str is the template's text; a file is given as a path object, and a
+    # .toml file is a model file template.
+    path = tmp_path / "pile.inp"
+    path.write_text("ORMYXP6\n{L}\n")
+    assert ormyx.Template(path).text == "ORMYXP6\n{L}\n" and ormyx.Template(path).format == "inp"
+    with pytest.raises(ormyx.TemplateError, match="no placeholder"):
+        ormyx.Template(str(path))
+    toml = tmp_path / "pile.toml"
+    toml.write_text('units = "uscs"\n[[sections]]\ntype = "micropile"\nlength = {L}\n')
+    assert ormyx.Template(toml).format == "toml" and ormyx.Template(toml).names == ["L"]
+    with pytest.raises(ormyx.TemplateError, match="cannot read the template"):
+        ormyx.Template(tmp_path / "missing.inp")
