@@ -232,3 +232,18 @@ def test_result_shows_the_report_page_in_jupyter(command, examples, tmp_path):
     s = bare.summary[0]
     assert cells == ["1"] + ["%.6g" % v for v in (s.v_top, s.y_top, s.m_max, s.v_max, s.rotation)]
     assert "(in)" in table and "(lbs)" in table
+
+
+def test_the_package_carries_the_project_version():
+    import tomllib
+    from conftest import ROOT
+
+    project = tomllib.loads((ROOT / "python" / "pyproject.toml").read_text())["project"]
+    assert ormyx.__version__ == project["version"] == "0.9.0"
+
+
+def test_the_command_carries_the_same_version(model_command):
+    import subprocess
+
+    shown = subprocess.run([model_command, "--version"], capture_output=True, text=True).stdout.split()
+    assert shown[:2] == ["ormyx", ormyx.__version__]
