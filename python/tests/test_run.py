@@ -239,7 +239,7 @@ def test_the_package_carries_the_project_version():
     from conftest import ROOT
 
     project = tomllib.loads((ROOT / "python" / "pyproject.toml").read_text())["project"]
-    assert ormyx.__version__ == project["version"] == "0.9.0"
+    assert ormyx.__version__ == project["version"]
 
 
 def test_the_command_carries_the_same_version(model_command):
