@@ -111,8 +111,7 @@ def test_every_example_of_the_format_document_reads_back():
     assert len(blocks) >= 5
     families = {"sections": om.PileSection, "layers": om.Layer}
     for block in blocks:
-        complete = block.get("units") is not None
-        if complete:
+        if "units" in block:  # the complete example
             assert om.Model.from_dict(block).to_dict() == block
             continue
         for key, family in families.items():
@@ -123,13 +122,9 @@ def test_every_example_of_the_format_document_reads_back():
         om.Model.from_dict({"units": "uscs", "options": options, **block})
 
 
-def example_models() -> list[Path]:
-    return sorted(EXAMPLES.glob("*.toml"))
-
-
 def test_builder_rebuilds_every_example_model_file():
     # examples/*.toml are written by the converter (ormyx convert).
-    tomls = example_models()
+    tomls = sorted(EXAMPLES.glob("*.toml"))
     if not tomls:
         pytest.skip("no model files in examples/ yet")
     assert sorted(p.stem for p in tomls) == sorted(p.stem for p in EXAMPLES.glob("*.inp"))
