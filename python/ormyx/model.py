@@ -262,8 +262,10 @@ class _Text(_Kind):
             raise ModelError(key, "expected a text, got %r" % (value,))
         if any(ord(c) < 32 or ord(c) == 127 for c in value):
             raise ModelError(key, "a text line cannot hold control characters (tabs, line ends)")
+        value = value.rstrip(" ")  # the engine pads a text line with blanks: trailing ones carry nothing
         if len(value) > self.max_length:
-            raise ModelError(key, "at most %d characters, got %d" % (self.max_length, len(value)))
+            raise ModelError(key, "a text line holds at most %d characters; this one has %d"
+                             % (self.max_length, len(value)))
         return value
 
 
@@ -327,7 +329,10 @@ class _Texts(_Kind):
             raise ModelError(key, "expected a list of texts, got %r" % (value,))
         if len(value) > self.max_count:
             raise ModelError(key, "at most %d lines, got %d" % (self.max_count, len(value)))
-        return [_Text().normalize(v, "%s[%d]" % (key, i + 1)) for i, v in enumerate(value)]
+        lines = [_Text().normalize(v, "%s[%d]" % (key, i + 1)) for i, v in enumerate(value)]
+        while lines and not lines[-1]:
+            lines.pop()  # empty lines at the end are no lines
+        return lines
 
     def dump(self, value: list[str]) -> list[str]:
         return list(value)
@@ -1358,6 +1363,7 @@ class Model(_Part):
     """
 
     units: str = _key(_Choice(*UNITS))
+    text_encoding: str = _key(_Choice("utf-8", "latin-1"), "utf-8")
     title: Optional[str] = _key(_Text(optional=True), None)
     description: list[str] = _key(_Texts(4), [])
     axial_thrusts: Optional[list[float]] = _key(_Numbers("force", 100, optional=True), None)
@@ -1394,6 +1400,18 @@ class Model(_Part):
         if lo_hi and not lo_hi[0] <= self.options.tolerance <= lo_hi[1]:  # type: ignore[operator]
             raise ModelError(top + "options.tolerance", "must be %g to %g in %s units, got %g"
                              % (lo_hi[0], lo_hi[1], self.units, self.options.tolerance))
+        texts = [("title", self.title or "")] + [("description[%d]" % (i + 1), d) for i, d in enumerate(self.description)]
+        texts += [("lrfd_combinations[%d].name" % (i + 1), c.name) for i, c in enumerate(self.lrfd_combinations)]
+        for name, text in texts:
+            # The positional input holds a text line as 256 bytes of UTF-8 or Latin-1.
+            try:
+                size = len(text.encode(self.text_encoding))
+            except UnicodeEncodeError:
+                raise ModelError(top + name, 'a character above U+00FF cannot be written in Latin-1 '
+                                 '(text_encoding = "latin-1")') from None
+            if size > 256:
+                raise ModelError(top + name, "a text line holds at most 256 bytes in %s; this one has %d"
+                                 % (self.text_encoding, size))
         lateral = self.options.analysis == "lateral"
         if lateral and self.layers:
             layer_top = self.layers[0].top
@@ -1478,7 +1496,7 @@ class Model(_Part):
             if value is None or (isinstance(value, list) and not value and name not in
                                  ("axial_thrusts", "printed_py_depths", "py_modifiers")):
                 continue
-            if name == "description" and not value:
+            if (name == "description" and not value) or (name == "text_encoding" and value == "utf-8"):
                 continue
             out[name] = kind.dump(value)
         return out

@@ -241,6 +241,11 @@ BUILD_ERRORS = [
     (lambda: om.Elastic(length=10, shape="weak_h_pile", modulus=1, flange_width=1, depth=0, flange_thickness=1,
                         web_thickness=1, area=1, inertia=1), "Elastic.depth",
      "the width of the pile face (depth) must be above 0, not 0"),
+    (lambda: om.Model(units="uscs", text_encoding="latin-1", title="Pile in \u03a9 clay"), "title",
+     "a character above U+00FF cannot be written in Latin-1"),
+    (lambda: om.Model(units="uscs", description=["", "\u00e9" * 200]), "description[2]",
+     "a text line holds at most 256 bytes in utf-8; this one has 400"),
+    (lambda: om.Model(units="uscs", title="Pile\tin clay"), "title", "cannot hold control characters"),
     # A model is built part by part; one that is not ready to run is refused when it is written.
     (lambda: om.Model(units="uscs").to_toml(), "sections", "at least one section is needed"),
     (lambda: grow(pipe_model(), lambda m: setattr(m.sections[0], "length", 100.0)).to_toml(), "layers[2].bottom",
@@ -311,6 +316,10 @@ def test_defaults_of_the_unit_system_and_top_bottom_pairs():
     assert (si.options.max_deflection, si.options.tolerance) == (0.254, 2.54e-7)
     assert om.Model(units="uscs").options.tolerance == 1.0e-5
     assert om.Model(units="si", options=om.Options(tolerance=1e-6)).options.tolerance == 1e-6
+    # Trailing blanks of a text line and empty lines at the end carry nothing.
+    text = om.Model(units="uscs", title="Pile  ", description=["First", "", " ", ""])
+    assert (text.title, text.description) == ("Pile", ["First"])
+    assert om.Model(units="uscs", text_encoding="latin-1", description=["\u00e9" * 200]).description[0][0] == "\u00e9"
     layer = clay(effective_unit_weight=110)
     assert layer.effective_unit_weight == (110.0, 110.0) and isinstance(layer.effective_unit_weight[0], float)
     layer.cohesion = [300, 500]
