@@ -137,6 +137,24 @@ def test_builder_rebuilds_every_example_model_file():
             assert BUILDERS[path.stem]() == model, path.name
 
 
+def test_written_models_conform_to_the_schema():
+    # docs/model-schema.json is built from the command's reader, apart from
+    # this package: what the builder writes must conform to it.
+    import json
+
+    from conftest import ROOT
+
+    jsonschema = pytest.importorskip("jsonschema")
+    schema_path = ROOT / "docs" / "model-schema.json"
+    if not schema_path.exists():
+        pytest.skip("no docs/model-schema.json yet")
+    validator = jsonschema.Draft202012Validator(json.loads(schema_path.read_text()))
+    models = [build() for build in BUILDERS.values()] + [om.Model.load(p) for p in sorted(EXAMPLES.glob("*.toml"))]
+    for model in models:
+        errors = [e.message for e in validator.iter_errors(tomllib.loads(model.to_toml()))]
+        assert errors == [], model.title
+
+
 def test_positional_inputs_read_and_run_as_models(model_command, examples, tmp_path):
     # Model.load(.inp) goes through 'ormyx convert'; the model runs to the
     # same result as the positional input, and written back as .inp as well.
