@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ const Case CASES[] = {
     {"unbalanced, SI, 4.448e6 kN", SI_UNITS, 4.448e6, 1, 1.0e-4, true},
     {"unbalanced below the floor, US, 1 lb", US_UNITS, 1.0, 1, 1.0e-2, false},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class Imbalance : public ::testing::TestWithParam<Case> {};
 
