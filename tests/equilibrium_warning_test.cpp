@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solver_fixture.h"
+#include "tests/plot_records.h"
 #include "test_support.h"
 #include "engine/run_files.h"
 
@@ -196,6 +197,38 @@ TEST(Imbalance_Limits, CoarseButBalancedSolutionDoesNotWarn) {
     EXPECT_EQ(r->message.find("550"), std::string::npos);
     EXPECT_NE(r->report.find("Output Verification"), std::string::npos);
   }
+}
+
+// A genuinely poor solution: a 24 in elastic pile cut to 2 ft (EI = 6.5e10
+// lb-in2, h = 0.24 in), fixed head, 10 kips, in stiff clay. The head system,
+// eliminated in natural order, loses the equations of nodes 1 and 2 in
+// round-off (their rows differ only in the last digits of the recursion
+// coefficients): the shear at node 2 misses the statics of the soil reactions
+// on the first increment by some 0.1 % of the head shear, and the check warns.
+TEST(Imbalance_Limits, ShortStiffPileWithLostPrecisionWarns) {
+  const std::string input =
+      "ORMYXP6\nTITLE\nElastic pile, 24 in, 2 ft long, fixed head\n\n\n\n\n"
+      "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\n"
+      "UsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     0\nMaxIterations 300\n"
+      "MaxDeflection 1000.0\nTolerance 1.0E-5\nIncrements 100\nPrintSummaryOnly NO\nPrintIncrement 5\n"
+      "PrintPYCurves NO\nComputeInteraction NO\n"
+      "SECTIONS\n1\n1\n11\n2.0\n2\n4.0E6\n24.0\n24.0\n452.389\n452.389\n16286.0\n16286.0\n"
+      "SOIL LAYERS\n1\n4 0.0 50.0\n120.0 1000.0 0.007 0.0\n120.0 1000.0 0.007 0.0\n"
+      "LOADING\n1\n1 2 10000.0 0.0 0.0 1\n0\nEND\n";
+  const auto r = ormyx_test::Run_Engine(input);
+  ASSERT_EQ(r.status, 0) << r.report;
+  const std::vector<ormyx_test::Plot_Node> nodes = ormyx_test::Plot_Nodes(r.plot);
+  ASSERT_EQ(nodes.size(), 101u);
+  EXPECT_NEAR(nodes[0].V, 10000.0, 1e-3);
+  // Shear at node 2 by the statics of the first increment: the head shear
+  // plus the soil reaction (negative, resisting) over the trapezoid.
+  const double statics = nodes[0].V + 0.5 * (nodes[1].x - nodes[0].x) * (nodes[0].p + nodes[1].p);
+  EXPECT_GT(std::fabs(nodes[1].V - statics), 1e-3 * 10000.0);
+  // At node 3 the shear agrees with the statics from the head again.
+  const double next = statics + 0.5 * (nodes[2].x - nodes[1].x) * (nodes[1].p + nodes[2].p);
+  EXPECT_NEAR(nodes[2].V, next, 1e-5 * 10000.0);
+  EXPECT_NE(r.message.find("**** Warning - POSSIBLE SOLUTION ERROR 550 ****"), std::string::npos);
+  EXPECT_NE(r.report.find("**** Warning - POSSIBLE SOLUTION ERROR 5501 ****"), std::string::npos);
 }
 
 }  // namespace
