@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -199,36 +200,60 @@ TEST(Imbalance_Limits, CoarseButBalancedSolutionDoesNotWarn) {
   }
 }
 
-// A genuinely poor solution: a 24 in elastic pile cut to 2 ft (EI = 6.5e10
-// lb-in2, h = 0.24 in), fixed head, 10 kips, in stiff clay. The head system,
-// eliminated in natural order, loses the equations of nodes 1 and 2 in
-// round-off (their rows differ only in the last digits of the recursion
-// coefficients): the shear at node 2 misses the statics of the soil reactions
-// on the first increment by some 0.1 % of the head shear, and the check warns.
-TEST(Imbalance_Limits, ShortStiffPileWithLostPrecisionWarns) {
-  const std::string input =
-      "ORMYXP6\nTITLE\nElastic pile, 24 in, 2 ft long, fixed head\n\n\n\n\n"
-      "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\n"
-      "UsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     0\nMaxIterations 300\n"
-      "MaxDeflection 1000.0\nTolerance 1.0E-5\nIncrements 100\nPrintSummaryOnly NO\nPrintIncrement 5\n"
-      "PrintPYCurves NO\nComputeInteraction NO\n"
-      "SECTIONS\n1\n1\n11\n2.0\n2\n4.0E6\n24.0\n24.0\n452.389\n452.389\n16286.0\n16286.0\n"
-      "SOIL LAYERS\n1\n4 0.0 50.0\n120.0 1000.0 0.007 0.0\n120.0 1000.0 0.007 0.0\n"
-      "LOADING\n1\n1 2 10000.0 0.0 0.0 1\n0\nEND\n";
-  const auto r = ormyx_test::Run_Engine(input);
+// A 24 in elastic pile cut to 2 ft (EI = 6.5e10 lb-in2, h = 0.24 in), fixed
+// head, 10 kips, in stiff clay without free water: the rows of its head system differ only in
+// their last digits. Eliminated in natural order they lost the equations of
+// nodes 1 and 2 (the largest shear came out as 10 506 lb, at node 2, and the
+// check warned); with the row exchanges of a small pivot the
+// solution keeps its statics from the head down and does not warn.
+const char* const SHORT_STIFF_PILE =
+    "ORMYXP6\nTITLE\nElastic pile, 24 in, 2 ft long, fixed head\n\n\n\n\n"
+    "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\n"
+    "UsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     0\nMaxIterations 300\n"
+    "MaxDeflection 1000.0\nTolerance 1.0E-5\nIncrements 100\nPrintSummaryOnly NO\nPrintIncrement 5\n"
+    "PrintPYCurves NO\nComputeInteraction NO\n"
+    "SECTIONS\n1\n1\n11\n2.0\n2\n4.0E6\n24.0\n24.0\n452.389\n452.389\n16286.0\n16286.0\n"
+    "SOIL LAYERS\n1\n3 0.0 50.0\n120.0 1000.0 0.007\n120.0 1000.0 0.007\n"
+    "LOADING\n1\n1 2 10000.0 0.0 0.0 1\n0\nEND\n";
+
+TEST(Imbalance_Limits, ShortStiffPileKeepsItsStatics) {
+  const auto r = ormyx_test::Run_Engine(SHORT_STIFF_PILE);
   ASSERT_EQ(r.status, 0) << r.report;
   const std::vector<ormyx_test::Plot_Node> nodes = ormyx_test::Plot_Nodes(r.plot);
   ASSERT_EQ(nodes.size(), 101u);
-  EXPECT_NEAR(nodes[0].V, 10000.0, 1e-3);
-  // Shear at node 2 by the statics of the first increment: the head shear
-  // plus the soil reaction (negative, resisting) over the trapezoid.
-  const double statics = nodes[0].V + 0.5 * (nodes[1].x - nodes[0].x) * (nodes[0].p + nodes[1].p);
-  EXPECT_GT(std::fabs(nodes[1].V - statics), 1e-3 * 10000.0);
-  // At node 3 the shear agrees with the statics from the head again.
-  const double next = statics + 0.5 * (nodes[2].x - nodes[1].x) * (nodes[1].p + nodes[2].p);
-  EXPECT_NEAR(nodes[2].V, next, 1e-5 * 10000.0);
-  EXPECT_NE(r.message.find("**** Warning - POSSIBLE SOLUTION ERROR 550 ****"), std::string::npos);
-  EXPECT_NE(r.report.find("**** Warning - POSSIBLE SOLUTION ERROR 5501 ****"), std::string::npos);
+  EXPECT_NEAR(nodes[0].V, 10000.0, 1e-2);  // seven digits in the plot file
+  // Shear down the pile by the statics of the soil reactions (trapezoids).
+  double statics = nodes[0].V;
+  for (int k = 1; k <= 3; ++k) {
+    statics += 0.5 * (nodes[k].x - nodes[k - 1].x) * (nodes[k - 1].p + nodes[k].p);
+    EXPECT_NEAR(nodes[k].V, statics, 1e-5 * 10000.0) << "node " << k + 1;
+  }
+  for (const ormyx_test::Plot_Node& n : nodes) EXPECT_LE(std::fabs(n.V), 10000.0 + 1e-2) << n.x;
+  EXPECT_EQ(r.message.find("POSSIBLE SOLUTION ERROR 550"), std::string::npos) << r.message;
+  EXPECT_EQ(r.report.find("POSSIBLE SOLUTION ERROR 5501"), std::string::npos);
+}
+
+// The same pile in a length study: every length short enough to be rigid
+// (its soil reactions all of one sign) carries its largest shear at the
+// head, where it equals the head shear.
+TEST(Imbalance_Limits, LengthStudyOfAShortPileReportsTheHeadShear) {
+  std::string input = SHORT_STIFF_PILE;
+  const std::string one = "1 2 10000.0 0.0 0.0 1\n", study = "1 2 10000.0 0.0 0.0 0\n";
+  input.replace(input.find(one), one.size(), study);
+  const std::string two_ft = "\n11\n2.0\n", ten_ft = "\n11\n10.0\n";
+  input.replace(input.find(two_ft), two_ft.size(), ten_ft);
+  const auto r = ormyx_test::Run_Engine(input);
+  ASSERT_EQ(r.status, 0) << r.report;
+  int rows = 0;
+  for (const std::string& line : r.plot_lines()) {
+    if (line.find("Line 12:") == std::string::npos) continue;
+    double length = 0, y = 0, m = 0, v = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lf %lf %lf %lf", &length, &y, &m, &v), 4) << line;
+    if (length > 48.0) continue;  // 4 ft and shorter: lambda L below 0.3
+    ++rows;
+    EXPECT_NEAR(std::fabs(v), 10000.0, 1.0) << "length " << length << " in";
+  }
+  EXPECT_GT(rows, 3);
 }
 
 }  // namespace
