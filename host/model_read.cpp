@@ -67,7 +67,17 @@ class Tbl {
     const toml::node* n = t_.get(key);
     throw Read_Failure{n ? n->source().begin : t_.source().begin, Path(key), message};
   }
+  // A required key that is absent: a misspelt key of the table that means it
+  // is named first, since that is the likely fault.
   [[noreturn]] void Missing(const std::string& key, const std::string& what) const {
+    for (auto&& [k, v] : t_) {
+      const std::string other(k.str());
+      if (fn_Suggest(other, {key}) == key)
+        throw Read_Failure{k.source().begin, Path(other), "unknown key; did you mean \"" + key + "\"?"};
+    }
+    for (auto&& [k, v] : t_)
+      for (const std::string& e : elsewhere_)
+        if (e == k.str() && !Asked(e)) throw Read_Failure{k.source().begin, Path(e), "not a key of " + kind_};
     throw Read_Failure{t_.source().begin, Path(key), "missing: " + what + " is required here"};
   }
   bool Has(const std::string& key) {
@@ -146,18 +156,27 @@ class Tbl {
     return int(v);
   }
 
-  // Every key not asked for is an error; `elsewhere` are keys valid in
-  // another kind of the same table (another section type, soil model ...).
-  void Done(const std::string& kind = "", const std::vector<std::string>& elsewhere = {}) const {
+  // The kind of this table (a section type, a soil model ...) and the keys
+  // of the other kinds, which are then named as such.
+  void Variant(const std::string& kind, const std::vector<std::string>& elsewhere) {
+    kind_ = kind;
+    elsewhere_ = elsewhere;
+  }
+  bool Asked(const std::string& key) const {
+    for (const std::string& a : asked_)
+      if (a == key) return true;
+    return false;
+  }
+
+  // Every key not asked for is an error.
+  void Done() const {
     for (auto&& [k, v] : t_) {
       const std::string key(k.str());
-      bool known = false;
-      for (const std::string& a : asked_) known = known || a == key;
-      if (known) continue;
+      if (Asked(key)) continue;
       bool other = false;
-      for (const std::string& e : elsewhere) other = other || e == key;
-      if (other && !kind.empty())
-        throw Read_Failure{k.source().begin, Path(key), "not a key of " + kind};
+      for (const std::string& e : elsewhere_) other = other || e == key;
+      if (other && !kind_.empty())
+        throw Read_Failure{k.source().begin, Path(key), "not a key of " + kind_};
       const std::string s = fn_Suggest(key, asked_);
       throw Read_Failure{k.source().begin, Path(key),
                          "unknown key" + (s.empty() ? std::string() : "; did you mean \"" + s + "\"?")};
@@ -169,7 +188,20 @@ class Tbl {
   std::string path_;
   Positions& pos_;
   std::vector<std::string> asked_;
+  std::string kind_;
+  std::vector<std::string> elsewhere_;
 };
+
+// The keys of `all` that are not among `mine`.
+std::vector<std::string> Minus(const std::vector<std::string>& all, const std::vector<std::string>& mine) {
+  std::vector<std::string> v;
+  for (const std::string& a : all) {
+    bool own = false;
+    for (const std::string& b : mine) own = own || a == b;
+    if (!own) v.push_back(a);
+  }
+  return v;
+}
 
 std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i + 1) + "]"; }
 
@@ -345,9 +377,25 @@ class Toml_Reader {
     for (const Section_Type_Spec& x : fn_Section_Types()) types.push_back({x.name, x.code});
     s.code = t.Choice("type", types);
     const Section_Type_Spec& spec = *fn_Section_Type_Of_Code(s.code);
+    std::vector<std::string> mine;
+    for (const Key_Spec& k : spec.keys) mine.push_back(k.key);
+    switch (spec.material) {
+      case Section_Material::CONCRETE_REBAR: mine.insert(mine.end(), {"concrete", "rebar"}); break;
+      case Section_Material::CONCRETE_STRANDS: mine.insert(mine.end(), {"concrete", "strands"}); break;
+      case Section_Material::ELASTIC:
+      case Section_Material::ELASTIC_PLASTIC:
+        mine.push_back("shape");
+        for (int shape = 1; shape <= 6; ++shape)
+          for (const Key_Spec& k : fn_Elastic_Keys(shape, spec.material == Section_Material::ELASTIC_PLASTIC))
+            mine.push_back(k.key);
+        break;
+      case Section_Material::USER_EI:
+      case Section_Material::USER_CURVATURE: mine.push_back("levels"); break;
+      case Section_Material::NONE: break;
+    }
+    t.Variant(std::string("a section of type \"") + spec.name + "\"", Minus(All_Section_Keys(), mine));
     s.length = t.Real("length");
     for (const Key_Spec& k : spec.keys) s.values.push_back(t.Real(k.key));
-    const std::string kind = std::string("a section of type \"") + spec.name + "\"";
     switch (spec.material) {
       case Section_Material::CONCRETE_REBAR:
       case Section_Material::CONCRETE_STRANDS: {
@@ -390,7 +438,7 @@ class Toml_Reader {
       case Section_Material::NONE:
         break;
     }
-    t.Done(kind, All_Section_Keys());
+    t.Done();
     m.sections.push_back(s);
   }
 
@@ -414,15 +462,17 @@ class Toml_Reader {
     static const std::vector<std::string> circle = {"positions", "bars_per_position", "bar_diameter",
                                                     "bar_area", "cover", "cage_offset"};
     if (b.pattern == 1) {
+      t.Variant("a circle of bars (pattern = \"circle\")", {"bars"});
       b.positions = t.Integer("positions");
       b.bars_per_position = t.Integer("bars_per_position", 1);
       b.bar_diameter = t.Real("bar_diameter");
       b.bar_area = t.Real("bar_area");
       b.cover = t.Real("cover");
       b.cage_offset = t.Real("cage_offset", 0.0);
-      t.Done("a circle of bars (pattern = \"circle\")", {"bars"});
+      t.Done();
       return;
     }
+    t.Variant("bars given one by one (pattern = \"noncircular\")", circle);
     const std::vector<const toml::table*> bars = Tables(t, "bars");
     if (!t.table().get("bars")) t.Missing("bars", "the list of bars");
     for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -436,12 +486,14 @@ class Toml_Reader {
       r.Done();
       b.bars.push_back(bar);
     }
-    t.Done("bars given one by one (pattern = \"noncircular\")", circle);
+    t.Done();
   }
 
   void Strands(Tbl t, Model_Strands& s) {
     static const std::vector<Word> kinds = {{"auto", 1}, {"manual", 2}};
     s.positioning = t.Choice("positioning", kinds);
+    if (s.positioning == 1) t.Variant("strands placed by the engine (positioning = \"auto\")", {"strands"});
+    else t.Variant("strands given one by one (positioning = \"manual\")", {"size", "count", "cover", "arrangement"});
     s.grade = t.Integer("grade");
     s.prestress_force = t.Real("prestress_force");
     s.loss_fraction = t.Real("loss_fraction");
@@ -450,7 +502,7 @@ class Toml_Reader {
       s.count = t.Integer("count");
       s.cover = t.Real("cover");
       s.arrangement = t.Choice("arrangement", fn_Arrangement_Words());
-      t.Done("strands placed by the engine (positioning = \"auto\")", {"strands"});
+      t.Done();
       return;
     }
     if (!t.table().get("strands")) t.Missing("strands", "the list of strands");
@@ -465,7 +517,7 @@ class Toml_Reader {
       r.Done();
       s.strands.push_back(st);
     }
-    t.Done("strands given one by one (positioning = \"manual\")", {"size", "count", "cover", "arrangement"});
+    t.Done();
   }
 
   // A soil value: a pair [top, bottom], or one value for both.
@@ -496,6 +548,13 @@ class Toml_Reader {
     for (const Soil_Model_Spec& s : fn_Soil_Models()) models.push_back({s.name, s.code});
     l.code = t.Choice("model", models);
     const Soil_Model_Spec& spec = *fn_Soil_Model_Of_Code(l.code);
+    std::vector<std::string> elsewhere = {"top_curve", "bottom_curve"};
+    for (const Soil_Model_Spec& s : fn_Soil_Models())
+      for (const Key_Spec& k : s.keys) elsewhere.push_back(k.key);
+    std::vector<std::string> mine;
+    for (const Key_Spec& k : spec.keys) mine.push_back(k.key);
+    if (l.code == 14) mine.insert(mine.end(), {"top_curve", "bottom_curve"});
+    t.Variant(std::string("the soil model \"") + spec.name + "\"", Minus(elsewhere, mine));
     l.top = t.Real("top");
     l.bottom = t.Real("bottom");
     for (const Key_Spec& k : spec.keys) l.values.push_back(Soil_Value(t, k));
@@ -505,22 +564,21 @@ class Toml_Reader {
       l.curves[0] = Points(t, "top_curve", "y", "p", pos);
       l.curves[1] = Points(t, "bottom_curve", "y", "p", pos);
     }
-    std::vector<std::string> elsewhere = {"top_curve", "bottom_curve"};
-    for (const Soil_Model_Spec& s : fn_Soil_Models())
-      for (const Key_Spec& k : s.keys) elsewhere.push_back(k.key);
-    t.Done(std::string("the soil model \"") + spec.name + "\"", elsewhere);
+    t.Done();
     m.layers.push_back(l);
   }
 
   void Load_Case(Tbl t) {
     Model_Load_Case c;
     c.type = t.Choice("type", fn_Load_Type_Words());
+    t.Variant("a load case of type \"" + std::string(fn_Word_Of(fn_Load_Type_Words(), c.type)) + "\"",
+              Minus({"shear", "deflection", "moment", "slope", "rotational_stiffness"},
+                    {fn_Load_Condition_Key(c.type, 1), fn_Load_Condition_Key(c.type, 2)}));
     c.condition1 = t.Real(fn_Load_Condition_Key(c.type, 1));
     c.condition2 = t.Real(fn_Load_Condition_Key(c.type, 2));
     c.axial_thrust = t.Real("axial_thrust", 0.0);
     c.length_study = t.Bool("length_study", false);
-    t.Done("a load case of type \"" + std::string(fn_Word_Of(fn_Load_Type_Words(), c.type)) + "\"",
-           {"shear", "deflection", "moment", "slope", "rotational_stiffness"});
+    t.Done();
     m.load_cases.push_back(c);
   }
 
