@@ -8,7 +8,10 @@ file format, end to end with the built command:
 - the model file run directly (ormyx FILE.toml) gives the same files (its
   input-name line aside);
 - toml -> inp -> toml gives the same document;
-- examples/NAME.toml is the converter's output for examples/NAME.inp.
+- examples/NAME.toml is the converter's output for examples/NAME.inp;
+
+and the command's handling of model files: exit codes and the place of an
+error, for conversion and for a run.
 """
 import argparse
 import os
@@ -94,6 +97,43 @@ def check(ormyx, source, src, work):
     return faults
 
 
+def command_cases(ormyx, source, work):
+    """(what, arguments, exit code, text expected on stderr or stdout)"""
+    work.mkdir(parents=True)
+    good = work / "good.toml"
+    shutil.copy(source / "examples" / "us_soft_clay.toml", good)
+    bad = work / "bad.toml"
+    bad.write_text(good.read_text().replace("cohesion = [400.0, 650.0]", "cohesion = [400.0, -]"))
+    wrong = work / "wrong.toml"
+    wrong.write_text(good.read_text().replace("max_iterations = 300", "max_iterations = 3000"))
+    inp = work / "p.inp"
+    shutil.copy(source / "examples" / "us_soft_clay.inp", inp)
+    cases = [
+        ("convert without a file", ["convert"], 2, "no input file given"),
+        ("convert onto the input", ["convert", str(good), "-o", str(good)], 2, "would replace the input"),
+        ("convert help", ["convert", "-h"], 0, "ormyx convert FILE.inp|FILE.toml"),
+        ("convert a file that is not TOML", ["convert", str(bad)], 1, f"{bad}:55:20: not valid TOML"),
+        ("convert a rule broken", ["convert", str(wrong), "-o", str(work / "w.inp")], 1,
+         f"{wrong}:20:18: options.max_iterations: the iteration limit must be 30 to 1000, not 3000"),
+        ("run a rule broken", [str(wrong)], 1, f"{wrong}:20:18: options.max_iterations"),
+        ("convert to the default name", ["convert", str(inp)], 0, ""),
+        ("version", ["--version"], 0, " (engine version "),
+    ]
+    faults = []
+    for what, args, code, text in cases:
+        r = subprocess.run([ormyx] + args, capture_output=True, text=True)
+        shown = r.stderr + r.stdout
+        ok = r.returncode == code and text in shown
+        print(f"{'ok' if ok else 'FAILED':6} command: {what}")
+        if not ok:
+            faults.append(f"{what}: status {r.returncode} (expected {code}), output {shown[:300]!r}")
+    if (work / "p.toml").read_bytes() != (source / "examples" / "us_soft_clay.toml").read_bytes():
+        faults.append("convert p.inp did not write p.toml, the model file of the input")
+    if (work / "wrong.out").exists():
+        faults.append("a model file that breaks a rule was run")
+    return faults
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--ormyx", required=True)
@@ -114,8 +154,11 @@ def main():
             for f in faults:
                 print("       " + f)
             failed += bool(faults)
+        command_faults = command_cases(os.path.abspath(args.ormyx), source, pathlib.Path(tmp) / "command")
+    for f in command_faults:
+        print("FAULT  " + f)
     print(f"{len(inputs) - failed} of {len(inputs)} inputs round-trip")
-    return 1 if failed or not inputs else 0
+    return 1 if failed or command_faults or not inputs else 0
 
 
 if __name__ == "__main__":
