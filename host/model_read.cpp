@@ -379,6 +379,95 @@ class Toml_Reader {
   }
 };
 
+// toml++ 3.3 misreads some non-ASCII characters where it looks for blanks
+// (its table of non-ASCII blanks ends in an "unreachable" branch for most of
+// them): outside strings and comments, where TOML allows none anyway, and
+// right after the line-ending backslash of a multi-line string. Such a
+// character is found here, before the text reaches the parser.
+bool Unsafe_Character(const std::string& s, int& line, int& column) {
+  enum { NORMAL, COMMENT, BASIC, LITERAL, ML_BASIC, ML_LITERAL } state = NORMAL;
+  line = 1;
+  column = 0;
+  auto quotes = [&](std::size_t i, char q) {
+    std::size_t n = 0;
+    while (i + n < s.size() && s[i + n] == q) ++n;
+    return n;
+  };
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xC0) != 0x80) ++column;
+    if (c == '\n') {
+      ++line;
+      column = 0;
+      if (state == COMMENT || state == BASIC || state == LITERAL) state = NORMAL;
+      continue;
+    }
+    switch (state) {
+      case NORMAL:
+        if (c >= 0x80) return true;
+        if (c == '#') state = COMMENT;
+        if (c == '"' || c == '\'') {
+          const std::size_t n = quotes(i, char(c));
+          if (n >= 3) {
+            state = c == '"' ? ML_BASIC : ML_LITERAL;
+            i += 2;
+            column += 2;
+          } else {
+            state = c == '"' ? BASIC : LITERAL;
+          }
+        }
+        break;
+      case COMMENT:
+        break;
+      case BASIC:
+        if (c == '\\' && i + 1 < s.size() && s[i + 1] != '\n') {
+          ++i;
+          if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++column;
+        } else if (c == '"') {
+          state = NORMAL;
+        }
+        break;
+      case LITERAL:
+        if (c == '\'') state = NORMAL;
+        break;
+      case ML_BASIC:
+      case ML_LITERAL: {
+        const char q = state == ML_BASIC ? '"' : '\'';
+        if (state == ML_BASIC && c == '\\') {
+          std::size_t j = i + 1;
+          while (j < s.size() && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r' || s[j] == '\n')) ++j;
+          if (j > i + 1) {  // a line-ending backslash: blanks and line ends are skipped
+            for (std::size_t k = i + 1; k < j; ++k)
+              if (s[k] == '\n') {
+                ++line;
+                column = 0;
+              } else {
+                ++column;
+              }
+            i = j - 1;
+            if (j < s.size() && static_cast<unsigned char>(s[j]) >= 0x80) {
+              ++column;
+              return true;
+            }
+          } else if (j < s.size()) {
+            ++i;  // an escaped character
+            if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++column;
+          }
+        } else if (char(c) == q) {
+          const std::size_t n = quotes(i, q);
+          if (n >= 3) {
+            state = NORMAL;
+            i += n - 1;
+            column += int(n) - 1;
+          }
+        }
+        break;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string Model_Error::text() const {
@@ -394,6 +483,12 @@ bool fn_Read_Model_Toml(const std::string& text, const std::string& file_name, M
   m = Model{};
   error = Model_Error{file_name, 0, 0, "", ""};
   toml::table root;
+  if (Unsafe_Character(text, error.line, error.column)) {
+    error.message = "not valid TOML: a non-ASCII character outside a string or comment, or right after "
+                    "the line-ending backslash of a multi-line string";
+    return false;
+  }
+  error.line = error.column = 0;
   try {
     root = toml::parse(text, file_name);
   } catch (const toml::parse_error& e) {

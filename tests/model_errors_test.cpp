@@ -66,6 +66,16 @@ std::string Replaced(const std::string& from, const std::string& to) {
   return s;
 }
 
+// Non-ASCII text in strings and comments reads (the degree sign, a diameter).
+TEST(ModelRead, NonAsciiTextInStringsAndComments) {
+  Model m;
+  Model_Error e;
+  ASSERT_TRUE(fn_Read_Model_Toml(Replaced("title = \"Base\"", "title = \"\xC3\x98 36 in, 2\xC2\xB0\"  # \xC3\xA9"),
+                                 "m.toml", m, e))
+      << e.text();
+  EXPECT_EQ(m.title, "\xC3\x98 36 in, 2\xC2\xB0");
+}
+
 TEST(ModelRead, BaseModelIsValidAndTakesTheDefaults) {
   Model m;
   Model_Error e;
@@ -164,6 +174,10 @@ const Error_Case CASES[] = {
      "cannot hold control characters"},
     {"latin-1 text above U+00FF", "title = \"Base\"", "text_encoding = \"latin-1\"\ntitle = \"\xE2\x82\xAC\"", 3, 9,
      "title", "cannot be written in Latin-1"},
+    {"non-ASCII outside a string", "title = \"Base\"", "title = \"Base\" \xC3\xA9", 2, 16, "",
+     "a non-ASCII character outside a string"},
+    {"non-ASCII after a line-ending backslash", "title = \"Base\"", "title = \"\"\"Base\\\n  \xC2\xB0\"\"\"", 3,
+     3, "", "right after the line-ending backslash"},
     {"too many sections", "[[layers]]",
      "[[sections]]\ntype = \"micropile\"\nlength = 1.0\n[[sections]]\ntype = \"micropile\"\nlength = 1.0\n"
      "[[sections]]\ntype = \"micropile\"\nlength = 1.0\n[[sections]]\ntype = \"micropile\"\nlength = 1.0\n"
