@@ -121,14 +121,13 @@ class Tbl {
   }
   // One of the words; a misspelt one gets a suggestion.
   int Choice(const std::string& key, const std::vector<Word>& words, const int* def = nullptr) {
-    const std::string* none = nullptr;
-    const toml::node* n = t_.get(key);
-    if (!n && def) {
-      asked_.push_back(key);
-      return *def;
+    const toml::node* n = Get(key);
+    if (!n) {
+      if (def) return *def;
+      Missing(key, "one of " + Quoted_List(Names(words)));
     }
-    const std::string w = String(key, none);
-    return Word_Code(*Get(key), Path(key), w, words);
+    if (!n->is_string()) Fail(key, "expected one of " + Quoted_List(Names(words)) + ", found " + Type_Name(*n));
+    return Word_Code(*n, Path(key), std::string(n->as_string()->get()), words);
   }
   int Choice(const std::string& key, const std::vector<Word>& words, int def) { return Choice(key, words, &def); }
 
