@@ -37,6 +37,7 @@
 #include "engine/run_control.h"
 #include "engine/run_files.h"
 #include "host/host_util.h"
+#include "host/model.h"
 #include "host/html_report.h"
 #include "host/json_report.h"
 #include "host/run_texts.h"
@@ -335,6 +336,17 @@ bool fn_Prepare_Work_Folder(Job& job) {
   std::error_code abs_ec;
   const std::string absolute = fs::absolute(job.input, abs_ec).lexically_normal().string();
   if (!abs_ec && fn_Fits_Name_Field(absolute)) input_name = absolute;
+  // A model file: the engine reads the positional input written from it.
+  std::string model_text;
+  const bool model = fn_Is_Model_File(job.input.string());
+  if (model) {
+    std::string why;
+    if (!fn_Model_To_Inp_Text(job.input.string(), model_text, why)) {
+      Host_Error(job, why);
+      return false;
+    }
+    input_name = job.names.input;
+  }
   std::string names = input_name + "\n" + job.names.report + "\n" + job.names.plot + "\n" +
                       job.names.message + "\n";
   // The engine removes the name list after reading it; a hard link to the
@@ -352,7 +364,13 @@ bool fn_Prepare_Work_Folder(Job& job) {
     Host_Error(job, "cannot write the run files into the work folder " + job.work.string());
     return false;
   }
-  if (input_name != absolute) {
+  if (model) {
+    job.input_copied = true;
+    if (!fn_Write_File_In_Place((job.work / job.names.input).string(), model_text, 0644)) {
+      Host_Error(job, "cannot write the input into the work folder " + job.work.string());
+      return false;
+    }
+  } else if (input_name != absolute) {
     std::error_code ec;
     job.input_copied = true;
     fs::copy_file(job.input, job.work / job.names.input, fs::copy_options::overwrite_existing, ec);
