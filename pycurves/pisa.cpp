@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/run_control.h"
+
 namespace ormyx {
 
 namespace {
@@ -184,7 +186,7 @@ void Pisa_Scales(int soil, const Pisa_Point& pt, int r, double& X_s, double& Y_s
 
 void Set_Pisa_Curves(const Pisa_Model& m, const Pisa_Point& pt, Pisa_Curves& c) {
   c.i_Soil = m.i_Soil;
-  c.b_ScaledByP = m.i_Soil == PISA_SAND ? -1 : 0;
+  c.b_ScaledByP = m.i_Soil == PISA_SAND ? L_TRUE : L_FALSE;
   for (int r = 1; r <= PISA_REACTIONS; ++r) c.curve(r) = Pisa_Curve{};
   const double D = pt.rd_D, L = pt.rd_L, z = pt.rd_z;
   if (!fn_Positive_Finite(D) || !fn_Positive_Finite(L) || !(z >= 0.0)) return;
@@ -264,10 +266,10 @@ void Pisa_Point_Reactions(const Pisa_Model& m, const Pisa_Point& pt, double v, d
   Set_Pisa_Curves(m, pt, c);
   const double p = fn_Pisa_Reaction(c, PISA_P, v, 0.0);
   const double p_abs = std::fabs(p);
-  const double arg[PISA_REACTIONS + 1] = {0.0, v, psi, v, psi};
   for (int r = 1; r <= PISA_REACTIONS; ++r) {
-    out.rd_Reaction(r) = r == PISA_P ? p : fn_Pisa_Reaction(c, r, arg[r], p_abs);
-    out.rd_Secant(r) = fn_Pisa_Secant(c, r, arg[r], p_abs);
+    const double a = (r == PISA_P || r == PISA_HB) ? v : psi;
+    out.rd_Reaction(r) = r == PISA_P ? p : fn_Pisa_Reaction(c, r, a, p_abs);
+    out.rd_Secant(r) = fn_Pisa_Secant(c, r, a, p_abs);
   }
 }
 
