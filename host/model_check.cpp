@@ -7,6 +7,7 @@
 #include "host/model.h"
 #include "host/model_names.h"
 #include "input/read_sections_detail.h"
+#include "section/bar_placement.h"
 
 namespace ormyx::host {
 
