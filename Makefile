@@ -46,9 +46,10 @@ fuzz-build:
 	@command -v $(FUZZ_CXX) >/dev/null || { echo "fuzzing needs $(FUZZ_CXX) (Debian packages clang-14 and libclang-rt-14-dev)"; exit 1; }
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
 	  -DORMYX_FUZZ=ON -DORMYX_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target ormyx_fuzz
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target ormyx_fuzz model_read_fuzz
 	python3 tests/fuzz/make_corpus.py . $(FUZZ_BUILD)/corpus
-	mkdir -p $(FUZZ_BUILD)/artifacts
+	python3 tests/fuzz/make_model_corpus.py . $(FUZZ_BUILD)/model-corpus
+	mkdir -p $(FUZZ_BUILD)/artifacts $(FUZZ_BUILD)/model-artifacts
 
 # Leak checks stay off: the run-wide state is a block of mapped pages, which
 # LeakSanitizer does not search for pointers, so the buffers the last run left
@@ -56,8 +57,15 @@ fuzz-build:
 FUZZ_RUN = cd $(FUZZ_BUILD) && ./tests/fuzz/ormyx_fuzz -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 \
 	  -dict=$(CURDIR)/tests/fuzz/ormyx.dict -print_final_stats=1 -artifact_prefix=$(abspath $(FUZZ_BUILD))/artifacts/
 
+# The model-file reader (host/model_*.cpp) has a target of its own: TOML
+# bytes read, written and converted both ways; a crash or a document that
+# does not survive the conversions lands in $(FUZZ_BUILD)/model-artifacts.
+MODEL_FUZZ_RUN = cd $(FUZZ_BUILD) && ./tests/fuzz/model_read_fuzz -timeout=10 -rss_limit_mb=2048 \
+	  -dict=$(CURDIR)/tests/fuzz/model.dict -print_final_stats=1 -artifact_prefix=$(abspath $(FUZZ_BUILD))/model-artifacts/
+
 fuzz: fuzz-build
 	$(FUZZ_RUN) -max_total_time=$(FUZZ_TIME) corpus
+	$(MODEL_FUZZ_RUN) -max_total_time=$(FUZZ_TIME) model-corpus
 
 # The short bounded fuzz run of make test: one minute at most, on a copy of
 # the seed corpus so that the run is the same from one checkout to the next.
@@ -65,6 +73,9 @@ test-fuzz: fuzz-build
 	rm -rf $(FUZZ_BUILD)/ci-corpus && mkdir -p $(FUZZ_BUILD)/ci-corpus
 	python3 tests/fuzz/make_corpus.py . $(FUZZ_BUILD)/ci-corpus
 	$(FUZZ_RUN) -max_total_time=60 -runs=20000 -seed=1 ci-corpus
+	rm -rf $(FUZZ_BUILD)/model-ci-corpus && mkdir -p $(FUZZ_BUILD)/model-ci-corpus
+	python3 tests/fuzz/make_model_corpus.py . $(FUZZ_BUILD)/model-ci-corpus
+	$(MODEL_FUZZ_RUN) -max_total_time=60 -runs=20000 -seed=1 model-ci-corpus
 
 # Build the command-line engine, then compare its figures with closed forms
 # and published formulas; the page docs/validation.md is rewritten.

@@ -13,6 +13,7 @@
 #include "host/host_util.h"
 #include "host/html_report.h"
 #include "host/json_report.h"
+#include "host/model.h"
 
 namespace ormyx::host {
 
@@ -21,7 +22,9 @@ namespace {
 const char* const USAGE_TEXT =
     "Usage: ormyx [--out DIR] [-j N] [--html] [--json] INPUT...\n"
     "       ormyx plot FILE.plt [-o FILE.html] [--json]\n"
-    "Run the lateral pile analysis of each INPUT file.\n"
+    "       ormyx convert FILE.inp|FILE.toml [-o OUT]\n"
+    "Run the lateral pile analysis of each INPUT file: a positional input\n"
+    "(docs/input-format.md) or a model file FILE.toml (docs/model-format.md).\n"
     "\n"
     "Every input is analysed in a private work folder; the run files are then\n"
     "written to DIR (default: the folder of the input), named after the input:\n"
@@ -52,6 +55,10 @@ const char* const USAGE_TEXT =
     "of the same name, when present, add the warnings and the LRFD table.\n"
     "With --json it writes FILE.json, the results document, instead (and the\n"
     "page too when -o is given).\n"
+    "\n"
+    "ormyx convert FILE.inp -o FILE.toml writes the model file of a positional\n"
+    "input; ormyx convert FILE.toml -o FILE.inp the positional input of a model\n"
+    "file (default OUT: FILE with the other extension).\n"
     "\n"
     "Exit status: 0 when every run returned N <= 0 (normal end or warnings),\n"
     "1 when a run returned N > 0 (an error) or could not be completed, or a\n"
@@ -158,18 +165,32 @@ int Main(int argc, char** argv) {
   bool plot_json = false;
   plot->add_flag("--json", plot_json);
 
+  CLI::App* convert = app.add_subcommand("convert", "convert between positional input and model file");
+  convert->set_help_flag();
+  convert->allow_extras();
+  std::string convert_in, convert_out;
+  convert->add_option("-o,--output", convert_out)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  convert->add_option("file", convert_in);
+  bool convert_help = false;
+  convert->add_flag("-h,--help", convert_help);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return Parse_Failure(e, args);
   }
-  if (help || plot_help) {
+  if (help || plot_help || convert_help) {
     std::fputs(USAGE_TEXT, stdout);
     return 0;
   }
   if (version) {
-    std::printf("ormyx %s\n", VERSION_TEXT);
+    std::printf("ormyx %s (engine version %s)\n", ORMYX_VERSION, VERSION_TEXT);
     return 0;
+  }
+  if (convert->parsed()) {
+    int code = Extras_Failure(convert->remaining());
+    if (code >= 0) return code;
+    return fn_Run_Convert(convert_in, convert_out);
   }
   if (plot->parsed()) {
     int code = Extras_Failure(plot->remaining());

@@ -9,6 +9,7 @@
 
 #include "engine/run_control.h"
 #include "host/host_util.h"
+#include "host/model.h"
 
 namespace ormyx::host {
 
@@ -112,6 +113,16 @@ Run_Names fn_Choose_Run_Names(const std::string& stem, const std::string& file_n
 
 bool Work_Folders::Prepare(Job& job) {
   job.work.clear();
+  // A model file: the engine reads the positional input written from it.
+  const bool model = fn_Is_Model_File(job.input.string());
+  std::string model_text;
+  if (model) {
+    std::string why;
+    if (!fn_Model_To_Inp_Text(job.input.string(), model_text, why)) {
+      Host_Error(job, why);
+      return false;
+    }
+  }
   for (auto it = free_.begin(); it != free_.end(); ++it)
     if (it->first == job.out_dir) {
       job.work = it->second;
@@ -136,7 +147,7 @@ bool Work_Folders::Prepare(Job& job) {
   // 256-character name field, so the report header names the user's folder,
   // not the work folder; otherwise it reads a copy.
   const std::string absolute = job.input.string();
-  const bool copy = !fn_Fits_Names_File(absolute, 256);
+  const bool copy = model || !fn_Fits_Names_File(absolute, 256);
   const std::string input_name = copy ? job.names.input : absolute;
   const std::string names = input_name + "\n" + job.names.report + "\n" + job.names.plot + "\n" +
                             job.names.message + "\n";
@@ -150,7 +161,12 @@ bool Work_Folders::Prepare(Job& job) {
     Remove_Work_Folder(job);
     return false;
   }
-  if (copy) {
+  if (model && !fn_Write_Text_File((job.work / job.names.input).string(), model_text)) {
+    Host_Error(job, "cannot write the input into the work folder " + job.work.string());
+    Remove_Work_Folder(job);
+    return false;
+  }
+  if (copy && !model) {
     std::error_code ec;
     fs::copy_file(job.input, job.work / job.names.input, ec);
     if (ec) {

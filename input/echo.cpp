@@ -98,6 +98,7 @@ void Echo_Computation_Options() {
   const Problem_Options& o = RS().prob.opt;
   const Loading_Records& ld = RS().prob.load;
   Write_Line(CH_REPORT, "Computation Options:");
+  // "multiplers" is deliberate: the report keeps its text byte for byte.
   Write_Line(CH_REPORT, ld.i_Number_of_PY_Modifier_Points > 0
                             ? "- Analysis uses p-y multiplers for group action"
                             : "- Analysis does not use p-y multipliers (individual pile or shaft only)");

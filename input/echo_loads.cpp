@@ -170,7 +170,7 @@ void Echo_Pile_Head_Loads() {
   Write_Line(CH_REPORT, "M = bending moment applied to pile head");
   Write_Line(CH_REPORT, "y = lateral deflection relative to pile axis");
   Write_Line(CH_REPORT, "S = pile slope relative to original pile batter angle");
-  Write_Line(CH_REPORT, "R = rotational stiffness applie to pile head");
+  Write_Line(CH_REPORT, "R = rotational stiffness applie to pile head");  // "applie" is deliberate
   Write_Line(CH_REPORT, "Axial thrust is assumed to be acting axially for all pile batter angles.");
 }
 
@@ -199,6 +199,7 @@ void Echo_Tip_Shear() {
     Write_Line(ch, "Problem:   The input data for shear resistance at the pile tip appears to be in error at point " +
                        fmt::I0(bad) + ".");
     Write_Line(ch);
+    // "sucessively" is deliberate: the report keeps its text byte for byte.
     Write_Line(ch, "Solution:  Check that the first point is (0,0) and that the x-values sucessively increase in deflection and magnitude.");
   }
   Record_Input_Error(50);

@@ -27,7 +27,7 @@ std::string Section_Type_Name(int type, bool filled_core) {
                                   "Pile with User-defined Nonlinear EI",
                                   "Micropile"};
   if (type == SECTION_CASED_SHAFT_CORE && !filled_core) return "Drilled Shaft with Casing and Void Core";
-  if (type < 0 || type > 14) return "Undefined";
+  if (type < SECTION_RECTANGULAR_CONCRETE || type > SECTION_MICROPILE) return "Undefined";
   return names[type];
 }
 

@@ -48,7 +48,7 @@ const Rock_Type ROCK_TYPES[42] = {
     {"igneous", "dolerite", 16},        {"igneous", "gabbro", 27},
     {"igneous", "granite", 32},         {"igneous", "granodiorite", 29},
     {"igneous", "norite", 20},          {"igneous", "obsidian", 19},
-    {"igneous", "perioditite", 25},     {"igneous", "porphyries", 20},
+    {"igneous", "perioditite", 25},     {"igneous", "porphyries", 20},  // "perioditite" is deliberate
     {"igneous", "rhyolite", 25},        {"igneous", "tuff", 13}};
 
 constexpr int FIRST_USER_ROCK_TYPE = 43;

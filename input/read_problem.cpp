@@ -172,6 +172,7 @@ bool Check_Iteration_Limit(int32_t n) {
   if (n >= 30 && n <= 1000) return true;
   Write_Line(CH_REPORT, "***** Input Data Error No. 95 *****");
   Write_Line(CH_REPORT);
+  // "iteractions" is deliberate: the report keeps its text byte for byte.
   Write_Line(CH_REPORT, "Problem: Input value for iterations limit = " + fmt::I0(n) +
                             (n < 30 ? " and is less than 30 iteractions"
                                     : " and is more than 1,000 iteractions"));

@@ -1,6 +1,6 @@
 // The SECTIONS reader: pile sections of every type with their concrete, bars,
-// strands, elastic properties and user EI tables; the automatic placement of
-// bars and strands; the section property points; the US customary length
+// strands (placed automatically by section/bar_placement), elastic properties
+// and user EI tables; the section property points; the US customary length
 // conversion of the section records.
 #include <cmath>
 #include <cstdint>
@@ -15,15 +15,14 @@
 #include "input/read_sections_detail.h"
 #include "input/reader.h"
 #include "input/tokenizer.h"
+#include "section/bar_placement.h"
 
 namespace ormyx {
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
 constexpr double PI_OVER_4 = 0.7853981633974483;
 constexpr double PI_OVER_64 = 0.04908738521234052;
-constexpr double SIN_60 = 0.8660254037844386;
 constexpr double INCH_IN_M = double(0.0254f);  // 0.02539999969303608
 
 Pile_Section_Record& Section(int h) { return RS().prob.sec.Pile_Section[h]; }
@@ -59,9 +58,9 @@ bool Read_Option_Line(int h, std::string& line, const char* name) {
 
 void Progress(const char* text, int h) { Write_Line(CH_MESSAGE, text + fmt::I0(h)); }
 
-// An option or sequence error of the section data: the given report lines,
-// then input error 95.
-void Section_Data_Error(std::initializer_list<std::string_view> lines) {
+// A section line that is not a known option or is out of sequence: the given
+// report lines, then input error 95.
+void Report_Section_Line_Error(std::initializer_list<std::string_view> lines) {
   for (std::string_view l : lines) Write_Line(CH_REPORT, l);
   Record_Input_Error(95);
 }
@@ -261,7 +260,7 @@ void Read_Section_Lines(int h) {
       if (!dim(p.rd_Diameter, "the pile width")) return;
       if (!dim(p.rd_VoidDiameter, "the void diameter")) return;
       break;
-    default:  // 11, 12, 14: the length only
+    default:  // elastic, elastic-plastic and micropile: the length only
       break;
   }
   if (t <= SECTION_CASED_SHAFT_CORE) {
@@ -431,108 +430,6 @@ double fn_Strand_Modulus(int32_t grade, int32_t iunits) {
   return grade <= 2 ? 1.930532e8 : 199947760.0;
 }
 
-// --- Placement ------------------------------------------------------------
-
-const char* fn_Circle_Geometry_Fault(double D, double c, double d, int32_t n, int32_t b) {
-  if (n < 1) return "the number of positions is below 1";
-  if (b < 1) return "the number of bars per position is below 1";
-  if (b > 3) return "more than 3 bars per position";
-  if (int64_t(n) * b > MAX_SECTION_BARS) return "more than 300 bars";
-  if (!(D > 0.0)) return "the section diameter is not above 0";
-  if (!(c > 0.0)) return "the cover is not above 0";
-  if (!(d > 0.0)) return "the bar diameter is not above 0";
-  if (D < d) return "the bar diameter exceeds the section diameter";
-  const double dp = std::fabs(d) > 100.0 ? 0.0 : d;
-  if (!((D - dp) / 2.0 - c > 0.0)) return "the radius of the bar centres is not above 0";
-  return nullptr;
-}
-
-void Place_Bars_In_Circle(Coordinate_List& x, Coordinate_List& y, double D, double c, double d,
-                          int32_t n, int32_t b) {
-  x.fill(0.0);
-  y.fill(0.0);
-  if (fn_Circle_Geometry_Fault(D, c, d, n, b)) return;
-  if (std::fabs(d) > 100.0) d = 0.0;
-  const double R = (D - d) / 2.0 - c;
-  const double step = TWO_PI / n;
-  const double alpha = d / R;
-  for (int i = 1; i <= n; ++i) {
-    const double theta = (i - 1) * step;
-    if (b == 1) {
-      if (n == 1) break;  // the single bar at the centre
-      x[i] = R * std::cos(theta);
-      y[i] = R * std::sin(theta);
-    } else if (b == 2 && n == 1) {
-      x[1] = -d / 2.0;
-      x[2] = d / 2.0;
-    } else {
-      const int k = b * (i - 1);
-      x[k + 1] = R * std::cos(theta - alpha / 2.0);
-      y[k + 1] = R * std::sin(theta - alpha / 2.0);
-      x[k + 2] = R * std::cos(theta + alpha / 2.0);
-      y[k + 2] = R * std::sin(theta + alpha / 2.0);
-      if (b == 3) {
-        const double r3 = R - d * SIN_60;
-        x[k + 3] = r3 * std::cos(theta);
-        y[k + 3] = r3 * std::sin(theta);
-      }
-    }
-  }
-}
-
-const char* fn_Square_Geometry_Fault(double W, double c, double d, int32_t N) {
-  if (N < 1) return "the number of strands is below 1";
-  if (N == 2 || N == 3) return "2 or 3 strands cannot be placed on a square";
-  if (N > MAX_SECTION_BARS) return "more than 300 strands";
-  if (!(W > 0.0)) return "the pile width is not above 0";
-  if (N >= 4 && !((W - d) / 2.0 - c > 0.0)) return "the half-side of the strand square is not above 0";
-  return nullptr;
-}
-
-void Place_Strands_On_Square(Coordinate_List& x, Coordinate_List& y, double W, double c, double d,
-                             int32_t N, int32_t arrangement) {
-  if (fn_Square_Geometry_Fault(W, c, d, N)) return;
-  if (arrangement != 1 && arrangement != 2) return;
-  if (N == 1) {
-    x[1] = 0.0;
-    y[1] = 0.0;
-    return;
-  }
-  const double a = (W - d) / 2.0 - c;
-  const int b = N / 4;
-  const int r = N % 4;
-  int per_row = b + 1, per_side = b - 1;
-  if (r >= 2) {
-    if (arrangement == 1) per_row = b + 2;
-    else per_side = b;
-  }
-  int k = 0;
-  for (int i = 1; i <= per_row; ++i) {  // bottom row, left to right
-    ++k;
-    x[k] = -a + (i - 1) * 2.0 * a / (per_row - 1);
-    y[k] = -a;
-  }
-  for (int j = 1; j <= per_side; ++j) {  // right side, upwards
-    ++k;
-    x[k] = a;
-    y[k] = -a + j * 2.0 * a / (per_side + 1);
-  }
-  for (int i = 1; i <= per_row; ++i) {  // top row, right to left
-    ++k;
-    x[k] = a - (i - 1) * 2.0 * a / (per_row - 1);
-    y[k] = a;
-  }
-  for (int j = 1; j <= per_side; ++j) {  // left side, downwards
-    ++k;
-    x[k] = -a;
-    y[k] = a - j * 2.0 * a / (per_side + 1);
-  }
-  if (N % 2 == 1) {
-    x[N] = 0.0;
-    y[N] = 0.0;
-  }
-}
-
 // --- Sub-readers ----------------------------------------------------------
 
 void Read_Concrete_Properties(int h) {
@@ -551,7 +448,7 @@ void Read_Concrete_Properties(int h) {
     p.b_OverrideTensileStrength = L_TRUE;
     if (!Read_Real(h, p.rd_TensileStrength, "the concrete tensile strength")) return;
   } else {
-    Section_Data_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"});
+    Report_Section_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"});
     return;
   }
 
@@ -572,7 +469,7 @@ void Read_Concrete_Properties(int h) {
       if (!r.real(v1, "the first value of a stress-strain point")) return;
       if (!r.real(v2, "the second value of a stress-strain point")) return;
       if (seq != i) {
-        Section_Data_Error(
+        Report_Section_Line_Error(
             {"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
              "Expecting line no. " + fmt::I0(i) + " but line no. " + fmt::I0(seq) + " was read", "",
              ""});
@@ -583,7 +480,7 @@ void Read_Concrete_Properties(int h) {
       p.i_Number_of_StressStrain_Points = i;
     }
   } else {
-    Section_Data_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"});
+    Report_Section_Line_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"});
   }
 }
 
@@ -602,7 +499,7 @@ void Read_Rebar_Properties(int h) {
   } else if (Line_Is(line, "Rebar Arrangement Not Same As Section Above")) {
     p.b_RebarSameAsAbove = L_FALSE;
   } else {
-    Section_Data_Error({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
+    Report_Section_Line_Error({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
     return;
   }
 
@@ -740,7 +637,7 @@ void Read_Strand_Properties(int h) {
           !r.real(y, "the strand y coordinate"))
         return;
       if (seq != i) {
-        Section_Data_Error({"INPUT ERROR - Input out-of-order for strand no. " + fmt::I0(i)});
+        Report_Section_Line_Error({"INPUT ERROR - Input out-of-order for strand no. " + fmt::I0(i)});
         return;
       }
       if (!Strand_Codes_Known(h, g, s)) return;
@@ -752,7 +649,7 @@ void Read_Strand_Properties(int h) {
     }
     Set_Section_Strand_Values(p);
   } else {
-    Section_Data_Error({"INPUT ERROR - Unrecognized input for strand no. " + fmt::I0(0), ""});
+    Report_Section_Line_Error({"INPUT ERROR - Unrecognized input for strand no. " + fmt::I0(0), ""});
   }
 }
 
@@ -797,13 +694,15 @@ void Read_Sections() {
     int32_t number = 0, code = 0;
     if (!Read_Int(h, number, "the section number")) return;
     if (number != h) {
-      Section_Data_Error({"SECTION DATA OUT-OF-ORDER", "",
-                          "Expecting section number " + fmt::I0(h) + ", but section number " +
-                              fmt::I0(number) + " was found"});
+      Report_Section_Line_Error({"SECTION DATA OUT-OF-ORDER", "",
+                                 "Expecting section number " + fmt::I0(h) + ", but section number " +
+                                     fmt::I0(number) + " was found"});
       return;
     }
     if (!Read_Int(h, code, "the section type code")) return;
-    const bool known = (code >= 0 && code <= 14) || code == -3 || code == -13;
+    // -3 and -13: the sign variants of the cased shaft with a core and the user EI table.
+    const bool known = (code >= SECTION_RECTANGULAR_CONCRETE && code <= SECTION_MICROPILE) ||
+                       code == -SECTION_CASED_SHAFT_CORE || code == -SECTION_USER_EI;
     if (!known) {
       Input_Read_Error(INP_CODE_RANGE,
                        Here(h) + "the section type code " + fmt::I0(code) +

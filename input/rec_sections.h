@@ -81,7 +81,9 @@ struct Section_Bar {
 
 struct Pile_Section_Record {
   // --- Every type ---
-  int32_t i_SectionType = 0;   // 0..14, see SECTION_* (the sign variants of 3 and 13 are in the switches below)
+  // 0..14, see SECTION_*; the codes -3 and -13 are stored as 3 and 13 with
+  // b_FillCoreWithConcrete and b_UserEI_MomentVsCurvature telling them apart.
+  int32_t i_SectionType = 0;
   double rd_Length = 0.0;      // length of the section (ft | m | L)
   double rd_XTop = 0.0;        // depth of the top below the pile head (ft | m | L)
   double rd_XBottom = 0.0;     // depth of the bottom below the pile head (ft | m | L)
@@ -156,7 +158,7 @@ struct Pile_Section_Record {
   List<Section_Bar, MAX_SECTION_BARS> Strand;  // per strand: grade, size code, diameter, area, x, y
 
   // --- Types 11, 12: elastic and elastic-plastic sections ---
-  int32_t i_ShapeCode = 0;             // 1..6, see SHAPE_*
+  int32_t i_ShapeCode = 0;             // 1..6, see ELASTIC_SHAPE_*
   double rd_ElasticModulus = 0.0;      // E (psi | kPa | F/L^2)
   double rd_TopWidth = 0.0;            // shapes 1, 2, 3, 6 (in | m | L)
   double rd_BottomWidth = 0.0;

@@ -54,6 +54,12 @@ double fn_Silt_Default_Epsilon50(double c, int iunits) {
   return 0.0;
 }
 
+// kPa in 1 lb/ft2, and the water-table split of 12.225 kN/m3 in lb/in3: the
+// strength classes (1000, 2000 and 4000 lb/ft2) and the split are the same
+// soil in either unit system.
+constexpr double KPA_PER_PSF = 4.4482216152605e-3 / 0.09290304;
+constexpr double US_GAMMA_SPLIT = 12.225 / (4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254));
+
 // Default k: the stiff-clay default (by strength class and loading) plus the
 // sand increment (by water condition and friction angle in degrees).
 // Negative in generic units, which have no default.
@@ -65,13 +71,15 @@ double fn_Silt_Default_k(double c, double phi_deg, double gamma, bool cyclic, in
   if (iunits == US_UNITS) {
     static constexpr double DRY[3] = {25.0, 90.0, 225.0};
     static constexpr double WET[3] = {20.0, 60.0, 125.0};
-    const int cls = c < 6.94 ? 0 : (c < 13.88 ? 1 : (c < 27.78 ? 2 : 3));
-    return US_CLAY[cyclic ? 1 : 0][cls] + (gamma > 0.045 ? DRY : WET)[phi_class];
+    const double b1 = 1000.0 / 144.0, b2 = 2000.0 / 144.0, b3 = 4000.0 / 144.0;
+    const int cls = c < b1 ? 0 : (c < b2 ? 1 : (c < b3 ? 2 : 3));
+    return US_CLAY[cyclic ? 1 : 0][cls] + (gamma > US_GAMMA_SPLIT ? DRY : WET)[phi_class];
   }
   if (iunits == SI_UNITS) {
     static constexpr double DRY[3] = {6786.18017578125, 24430.240234375, 61075.6015625};
     static constexpr double WET[3] = {5428.93994140625, 16286.830078125, 33930.8984375};
-    const int cls = c < 47.8927 ? 0 : (c < 95.7854 ? 1 : (c < 191.5708 ? 2 : 3));
+    const double b1 = 1000.0 * KPA_PER_PSF, b2 = 2000.0 * KPA_PER_PSF, b3 = 4000.0 * KPA_PER_PSF;
+    const int cls = c < b1 ? 0 : (c < b2 ? 1 : (c < b3 ? 2 : 3));
     return SI_CLAY[cyclic ? 1 : 0][cls] + (gamma > 12.225 ? DRY : WET)[phi_class];
   }
   return -1.0;

@@ -441,7 +441,9 @@ void Py_Vuggy_Limestone(int L) {
     const double cp = cv.qu / 2.0;
     cv.cp = cp;
     if (pt.xv > top) {
-      if (iunits == US_UNITS && (cp < 500.0 || cp > 2500.0)) Log_Warning(-308);
+      // 1000 to 2500 psi in either unit system, as the warning's text says
+      // (the US bound of 500 psi left 500 to 1000 psi unwarned in US units only).
+      if (iunits == US_UNITS && (cp < 1000.0 || cp > 2500.0)) Log_Warning(-308);
       if (iunits == SI_UNITS && (cp < 6895.0 || cp > 17237.5)) Log_Warning(-308);
     }
     cv.y1 = VUGGY_Y1_FACTOR * b;

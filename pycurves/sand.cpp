@@ -50,6 +50,11 @@ constexpr double K_US_MAX = double(160.54745f);
 constexpr double K_SI_WET_MAX = double(43580.1484f);
 constexpr double K_SI_DRY_MAX = double(78739.0078f);
 constexpr double K_SI_GAMMA_SPLIT = double(12.225f);
+// The same curves in lb/in3: 1 lb/in3 = 4.4482216152605 N / (0.0254 m)^3.
+constexpr double KN_M3_PER_LB_IN3 = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
+constexpr double K_US_DRY_COEF = K_SI_DRY_COEF / KN_M3_PER_LB_IN3;
+constexpr double K_US_DRY_MAX = K_SI_DRY_MAX / KN_M3_PER_LB_IN3;
+constexpr double K_US_GAMMA_SPLIT = K_SI_GAMMA_SPLIT / KN_M3_PER_LB_IN3;  // 0.0450364 lb/in3
 
 void Write_Slope_Error(Sand_Criteria model, int L) {
   const int n = model == SAND_REESE ? 9 : 2;
@@ -203,7 +208,13 @@ double fn_Layer_k(int L, double xv) {
 
 double fn_Default_k(double phi_deg, double gamma) {
   const int iunits = RS().prob.opt.IUNITS;
-  if (iunits == US_UNITS) return phi_deg <= 40.0 ? K_US_COEF * std::pow(phi_deg, K_EXP_WET) : K_US_MAX;
+  // Submerged sand (effective unit weight up to 12.225 kN/m3) takes the lower
+  // curve, sand above the water table the upper one, in either unit system.
+  if (iunits == US_UNITS) {
+    if (gamma <= K_US_GAMMA_SPLIT)
+      return phi_deg <= 40.0 ? K_US_COEF * std::pow(phi_deg, K_EXP_WET) : K_US_MAX;
+    return phi_deg <= 40.0 ? K_US_DRY_COEF * std::pow(phi_deg, K_EXP_DRY) : K_US_DRY_MAX;
+  }
   if (iunits == SI_UNITS) {
     if (gamma <= K_SI_GAMMA_SPLIT)
       return phi_deg <= 40.0 ? K_SI_WET_COEF * std::pow(phi_deg, K_EXP_WET) : K_SI_WET_MAX;

@@ -31,6 +31,8 @@ constexpr double SMALL_Y = 1.0e-14;
 // Without free water (no k): deflection, as a fraction of the diameter, below
 // which the static secant modulus at that deflection is used.
 constexpr double SMALL_Y_PER_DIAMETER = 2.0e-5;
+// kPa in 1 lb/ft2: 4.4482216152605 N over 0.09290304 m2.
+constexpr double KPA_PER_PSF = 4.4482216152605e-3 / 0.09290304;
 
 // Single-precision coefficients of the As and Ac fits (free water).
 constexpr double AS0 = double(0.2345f), AS1 = double(0.2958796f), AS2 = double(0.0786111f),
@@ -44,20 +46,22 @@ constexpr float Y16_FRACTIONS[14] = {1.0e-5f, 5.0e-5f, 1.0e-4f, 5.0e-4f, 0.001f,
 
 // Strength class 1..4 of the default epsilon-50 and k (bounds 1000, 2000 and
 // 4000 lb/ft2); 0 in generic units, which have no defaults. The free-water
-// model holds the bounds in single precision, the other two rounded.
+// model holds the bounds in single precision, the other two exactly, in
+// either unit system (rounded bounds, 6.94 lb/in2 against 47.8927 kPa, put a
+// clay of 1000 lb/ft2 in class 2 in US units and in class 1 in SI units).
 int fn_Strength_Class(double c, int iunits, bool water) {
   double b1 = 0.0, b2 = 0.0, b3 = 0.0;
   if (iunits == US_UNITS) {
     if (water) {
       b1 = double(6.9444447f), b2 = double(13.888889f), b3 = double(27.777779f);
     } else {
-      b1 = 6.94, b2 = 13.88, b3 = 27.78;
+      b1 = 1000.0 / 144.0, b2 = 2000.0 / 144.0, b3 = 4000.0 / 144.0;
     }
   } else if (iunits == SI_UNITS) {
     if (water) {
       b1 = double(47.880260f), b2 = double(95.760521f), b3 = double(191.52104f);
     } else {
-      b1 = 47.8927, b2 = 95.7854, b3 = 191.5708;
+      b1 = 1000.0 * KPA_PER_PSF, b2 = 2000.0 * KPA_PER_PSF, b3 = 4000.0 * KPA_PER_PSF;
     }
   } else {
     return 0;

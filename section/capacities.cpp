@@ -50,7 +50,8 @@ void Write_Section_Heading(const std::string& heading) {
 
 void Compute_Axial_Capacities() {
   EI_Vars& EI = RS().sec.EI;
-  if (EI.i_MaterialKind >= 3) {  // prestressed: capacities from the prestress computation
+  // Prestressed sections take their capacities from the prestress computation.
+  if (EI.i_MaterialKind >= MATERIAL_PRESTRESSED_FIRST) {
     EI.rd_Pcr = 0.0;
     return;
   }

@@ -48,7 +48,8 @@ void Build_Section_Outline() {
     case SHAPE_POLYGON:
     case SHAPE_POLYGON_VOID: {
       double a, c;  // the corners lie at +-a along one axis where the other is +-c
-      if (EI.i_SectionType == 9 || EI.i_SectionType == 10) {
+      if (EI.i_SectionType == SECTION_PRESTRESSED_OCTAGONAL ||
+          EI.i_SectionType == SECTION_PRESTRESSED_OCTAGONAL_HOLLOW) {
         a = double(0.2071f) * D;
         c = 0.5 * D;
       } else {
@@ -120,7 +121,8 @@ void Compute_Derived_Geometry() {
 void Copy_Working_Bars() {
   EI_Vars& EI = RS().sec.EI;
   const bool offset = EI.b_BarsOnCircle != L_FALSE && EI.b_LayoutIncludesOffset == L_FALSE &&
-                      EI.i_SectionType >= 1 && EI.i_SectionType <= 3;
+                      EI.i_SectionType >= SECTION_DRILLED_SHAFT &&
+                      EI.i_SectionType <= SECTION_CASED_SHAFT_CORE;
   const int32_t n = EI.i_NumBars < MAX_BARS ? EI.i_NumBars : MAX_BARS;
   for (int32_t b = 1; b <= n; ++b) {
     EI.rd_BarX[b] = EI.rd_LayoutX[b];
@@ -154,7 +156,7 @@ void Initialize_EI_Vars(double rd_StationPosition, double rd_LoadingAngle, int32
   if (Error_Recorded()) return;
 
   if (EI.i_ConcreteModel == CONCRETE_BUILT_IN) Compute_Concrete_Constants();
-  if (EI.i_MaterialKind >= 3) Calculate_Strains_Due_To_Prestressing();
+  if (EI.i_MaterialKind >= MATERIAL_PRESTRESSED_FIRST) Calculate_Strains_Due_To_Prestressing();
 }
 
 }  // namespace ormyx

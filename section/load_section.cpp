@@ -16,7 +16,7 @@ void Report_No_Section_Model(int32_t section, int32_t type) {
   Write_Line(CH_REPORT, Input_Error_Header(45));
   Write_Line(CH_REPORT);
   Write_Line(CH_REPORT, "An error was detected in the input data.");
-  if (type == 14)
+  if (type == SECTION_MICROPILE)
     Write_Line(CH_REPORT, "Problem:  Section " + fmt::I0(section) +
                               " is a micropile, for which no cross-section model is available.");
   else
@@ -91,12 +91,13 @@ void Load_EI_Vars(int32_t section) {
   const Pile_Section_Record& p = R.prob.sec.Pile_Section[section];
   const int32_t type = p.i_SectionType;
   EI.i_SectionType = type;
-  if (type < 0 || type > 13) {
+  if (type < SECTION_RECTANGULAR_CONCRETE || type > SECTION_USER_EI) {
     Report_No_Section_Model(section, type);
     return;
   }
-  const bool prestressed = type >= 5 && type <= 10;
-  const bool with_bars = type <= 3;
+  const bool prestressed =
+      type >= SECTION_PRESTRESSED_CIRCULAR && type <= SECTION_PRESTRESSED_OCTAGONAL_HOLLOW;
+  const bool with_bars = type <= SECTION_CASED_SHAFT_CORE;
   const int32_t count = prestressed ? p.i_Number_of_Strands : with_bars ? p.i_Number_of_Bars : 0;
   if ((prestressed || (with_bars && p.i_RebarArrangement != REBAR_NONE)) && count > MAX_BARS) {
     Report_Too_Many_Bars(count);
@@ -116,20 +117,20 @@ void Load_EI_Vars(int32_t section) {
   EI.i_ConcreteModel = CONCRETE_BUILT_IN;
   EI.i_CoreConcreteModel = CONCRETE_NONE;
   switch (type) {
-    case 0:
+    case SECTION_RECTANGULAR_CONCRETE:
       EI.i_AnalysisShape = SHAPE_RECTANGLE;
       EI.i_EICode = 1;
       EI.rd_B = p.rd_WidthOfSection;
       break;
-    case 1:
+    case SECTION_DRILLED_SHAFT:
       EI.i_AnalysisShape = SHAPE_CIRCLE;
       EI.i_EICode = 2;
       break;
-    case 2:
+    case SECTION_CASED_SHAFT:
       EI.i_AnalysisShape = SHAPE_CIRCLE_CASING;
       EI.i_EICode = 3;
       break;
-    case 3:
+    case SECTION_CASED_SHAFT_CORE:
       EI.i_AnalysisShape = SHAPE_CIRCLE_CASING_CORE;
       EI.i_EICode = 4;
       EI.rd_CoreDiameter = p.rd_CoreDiameter;
@@ -139,49 +140,52 @@ void Load_EI_Vars(int32_t section) {
       EI.b_FillCoreWithConcrete = p.b_FillCoreWithConcrete != L_FALSE ? L_TRUE : L_FALSE;
       if (EI.b_FillCoreWithConcrete) EI.i_CoreConcreteModel = CONCRETE_BUILT_IN;
       break;
-    case 4:
+    case SECTION_STEEL_PIPE:
       EI.i_AnalysisShape = SHAPE_STEEL_PIPE;
       EI.i_EICode = 5;
       EI.i_MaterialKind = MATERIAL_STEEL;
       EI.i_ConcreteModel = CONCRETE_NONE;
       break;
-    case 5:
+    case SECTION_PRESTRESSED_CIRCULAR:
       EI.i_AnalysisShape = SHAPE_CIRCLE;
       EI.i_EICode = 6;
       break;
-    case 6:
+    case SECTION_PRESTRESSED_CIRCULAR_HOLLOW:
       EI.i_AnalysisShape = SHAPE_CIRCLE_VOID;
       EI.i_EICode = 7;
       break;
-    case 7:
+    case SECTION_PRESTRESSED_SQUARE:
       EI.i_AnalysisShape = p.rd_Chamfer == 0.0 ? SHAPE_RECTANGLE : SHAPE_POLYGON;
       EI.i_EICode = 8;
       break;
-    case 8:
+    case SECTION_PRESTRESSED_SQUARE_HOLLOW:
       EI.i_AnalysisShape = p.rd_Chamfer == 0.0 ? SHAPE_RECTANGLE_VOID : SHAPE_POLYGON_VOID;
       EI.i_EICode = 9;
       break;
-    case 9:
+    case SECTION_PRESTRESSED_OCTAGONAL:
       EI.i_AnalysisShape = SHAPE_POLYGON;
       EI.i_EICode = 8;
       break;
-    case 10:
+    case SECTION_PRESTRESSED_OCTAGONAL_HOLLOW:
       EI.i_AnalysisShape = SHAPE_POLYGON_VOID;
       EI.i_EICode = 9;
       break;
-    default:  // 11, 12, 13: sections without slices
+    default:  // elastic, elastic-plastic and user EI sections: no slices
       EI.i_EICode = type + 1;
       EI.i_ConcreteModel = CONCRETE_NONE;
       return;
   }
-  if (type == 2 || type == 3 || type == 4) {
+  if (type == SECTION_CASED_SHAFT || type == SECTION_CASED_SHAFT_CORE || type == SECTION_STEEL_PIPE) {
     EI.rd_CasingDiameter = p.rd_Diameter;
     EI.rd_CasingThickness = p.rd_WallThickness;
     EI.rd_CasingFy = p.rd_SteelYieldStress / scale;
     EI.rd_CasingE = p.rd_SteelModulus / scale;
   }
-  if (type == 6 || type == 8 || type == 10) EI.rd_VoidDiameter = p.rd_VoidDiameter;
-  if (type == 7 || type == 8) EI.rd_Chamfer = p.rd_Chamfer;
+  if (type == SECTION_PRESTRESSED_CIRCULAR_HOLLOW || type == SECTION_PRESTRESSED_SQUARE_HOLLOW ||
+      type == SECTION_PRESTRESSED_OCTAGONAL_HOLLOW)
+    EI.rd_VoidDiameter = p.rd_VoidDiameter;
+  if (type == SECTION_PRESTRESSED_SQUARE || type == SECTION_PRESTRESSED_SQUARE_HOLLOW)
+    EI.rd_Chamfer = p.rd_Chamfer;
   if (with_bars) {
     EI.i_MaterialKind = MATERIAL_REINFORCED;
     Load_Bars(p, scale);

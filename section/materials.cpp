@@ -16,7 +16,8 @@ void Compute_Concrete_Constants() {
   const double fc = si ? EI.rd_fc / KPA_PER_KSI : EI.rd_fc;
   const double root = std::sqrt(1000.0 * fc);
   const double Ec = 57.0 * root;
-  const double fr = (EI.i_MaterialKind >= 3 ? C_FR_PRESTRESSED : C_FR_REINFORCED) * root;
+  const bool prestressed = EI.i_MaterialKind >= MATERIAL_PRESTRESSED_FIRST;
+  const double fr = (prestressed ? C_FR_PRESTRESSED : C_FR_REINFORCED) * root;
   const double eps0 = C_PEAK * fc / Ec;
   EI.rd_eps0 = eps0;
   EI.rd_epsMax = C_EPS_MAX;

@@ -24,6 +24,9 @@ void Compute_Concrete_Constants();
 // Concrete stress at strain eps. b_Cracked carries the cracked state from slice
 // to slice (compression face first): a tension slice beyond fr cracks the
 // section, and every later tension slice then carries no stress.
+// Its vector twin is Concrete_Trials_Body in section/neutral_axis.cpp, which
+// evaluates the same law for three trial depths in one pass with the same
+// operations: a change to the law goes into both.
 inline double fn_Concrete_Stress(const EI_Vars& EI, double eps, int32_t& b_Cracked) {
   if (eps <= 0.0) {
     if (b_Cracked) return 0.0;

@@ -33,9 +33,6 @@ struct MEI_Table {
   Table<MEI_Entry, MEI_MAX_SECTIONS, MEI_MAX_THRUSTS> entry;  // entry(s, t)
 };
 
-// Clear every entry (no points, Mn = 0).
-void Clear_MEI_Table(MEI_Table& table);
-
 // Append one point to entry (s, t). Returns false, storing nothing, when s, t
 // are outside the table or the entry already holds MEI_MAX_POINTS points.
 bool Add_MEI_Point(MEI_Table& table, int s, int t, double moment, double ei, double curvature);

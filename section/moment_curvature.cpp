@@ -61,7 +61,7 @@ struct Text_Settings {
 };
 
 bool Is_Pipe(const EI_Vars& EI) { return EI.i_AnalysisShape == SHAPE_STEEL_PIPE; }
-bool Is_Prestressed(const EI_Vars& EI) { return EI.i_MaterialKind >= 3; }
+bool Is_Prestressed(const EI_Vars& EI) { return EI.i_MaterialKind >= MATERIAL_PRESTRESSED_FIRST; }
 
 // Steel pipe: the step follows the first-yield strain under the thrust.
 double fn_Pipe_Curvature_Step(const EI_Vars& EI, double P) {
@@ -134,10 +134,10 @@ void Record_Point(const EI_Vars& EI, Moment_Curvature_Point& pt, const Moment_Cu
   char letters[3] = {' ', ' ', ' '};
   if (EI.b_Cracked != L_FALSE) letters[0] = 'C';
   if (EI.b_Yielded != L_FALSE) letters[1] = 'Y';
-  if (shape >= 1 && shape <= 8 && pt.rd_BarTensileStrain < EPS_TENSION &&
-      pt.rd_CompStrain >= EPS_NOMINAL)
+  if (shape >= SHAPE_RECTANGLE && shape <= SHAPE_CIRCLE_CASING_CORE &&
+      pt.rd_BarTensileStrain < EPS_TENSION && pt.rd_CompStrain >= EPS_NOMINAL)
     letters[2] = 'T';
-  if (EI.i_MaterialKind >= 3 && dn < ZONE_FRACTION * h) letters[1] = 'Z';
+  if (Is_Prestressed(EI) && dn < ZONE_FRACTION * h) letters[1] = 'Z';
   pt.Run_Message_Letters.set(letters, 3);
 }
 

@@ -192,7 +192,8 @@ inline bool fn_Steel_Limited(double eps, double E, double Fy) {
 }
 
 // Concrete forces of the slices at three trial depths, each with the
-// operations of fn_Concrete_Stress. The law is evaluated at every slice alike
+// operations of fn_Concrete_Stress, its scalar twin in section/materials.h: a
+// change to the law goes into both. The law is evaluated at every slice alike
 // (so the loops run on vector registers) and the cracked state is applied
 // afterwards: going down from the compression face, the first tension slice
 // whose stress falls below fr cracks the section, and it and every tension
@@ -214,6 +215,8 @@ inline double fn_Select(uint64_t mask, double a, double b) {
   return std::bit_cast<double>((std::bit_cast<uint64_t>(a) & mask) | (std::bit_cast<uint64_t>(b) & ~mask));
 }
 
+// The vector twin of fn_Concrete_Stress (section/materials.h), compiled
+// twice below: plain and for AVX2.
 [[gnu::always_inline]] inline void Concrete_Trials_Body(const double* depth, const double* area,
                                                         const double (&y)[3], double phi,
                                                         const Concrete_Law_Values& L, Concrete_Trials& T) {
@@ -436,11 +439,6 @@ bool Find_Neutral_Axis(EI_Vars& EI, const Slice_Kernel& K) {
 // ---- The working section of the run ------------------------------------------
 
 void Begin_Thrust_State(double rd_Thrust) { Begin_Thrust_State(RS().sec.EI, rd_Thrust); }
-double Compute_Concrete_Force() { return Compute_Concrete_Force(RS().sec.EI); }
-double Compute_Rebar_Force() { return Compute_Rebar_Force(RS().sec.EI); }
-double Compute_Casing_Force() { return Compute_Casing_Force(RS().sec.EI); }
-double Compute_Core_Force() { return Compute_Core_Force(RS().sec.EI); }
-double Compute_Concrete_Force_Inside_Core() { return Compute_Concrete_Force_Inside_Core(RS().sec.EI); }
 double Compute_Axial_Thrust_Force(double rd_dn) { return Compute_Axial_Thrust_Force(RS().sec.EI, rd_dn); }
 
 void Report_Neutral_Axis_Not_Found() {

@@ -27,12 +27,12 @@ const char* Strand_Type_Text(int32_t type) {
 // octagonal piles print their own factor, so the text always matches the value.
 double PCI_Moment_Factor(int32_t section_type, const char*& text) {
   switch (section_type) {
-    case 5: text = "Mn = 0.32 D As fpu"; return double(0.32f);
-    case 6: text = "Mn = 0.34 D As fpu"; return double(0.34f);
-    case 7: text = "Mn = 0.37 D As fpu"; return double(0.37f);
-    case 8: text = "Mn = 0.38 D As fpu"; return double(0.38f);
-    case 9: text = "Mn = 0.32 D As fpu"; return double(0.32f);
-    case 10: text = "Mn = 0.34 D As fpu"; return double(0.34f);
+    case SECTION_PRESTRESSED_CIRCULAR: text = "Mn = 0.32 D As fpu"; return double(0.32f);
+    case SECTION_PRESTRESSED_CIRCULAR_HOLLOW: text = "Mn = 0.34 D As fpu"; return double(0.34f);
+    case SECTION_PRESTRESSED_SQUARE: text = "Mn = 0.37 D As fpu"; return double(0.37f);
+    case SECTION_PRESTRESSED_SQUARE_HOLLOW: text = "Mn = 0.38 D As fpu"; return double(0.38f);
+    case SECTION_PRESTRESSED_OCTAGONAL: text = "Mn = 0.32 D As fpu"; return double(0.32f);
+    case SECTION_PRESTRESSED_OCTAGONAL_HOLLOW: text = "Mn = 0.34 D As fpu"; return double(0.34f);
     default: text = ""; return 0.0;
   }
 }
@@ -100,10 +100,12 @@ void Write_Strand_Details() {
       Write_Line(CH_REPORT, "If eps > 0.008, fps = 248 - 0.058/(eps-0.006) < 0.98 fpu (ksi)");
       break;
     case 1:
+      // "ssing" is deliberate: the report keeps its text byte for byte.
       Write_Line(CH_REPORT, "Stress-strain curve for reinforcement defined ssing PCI 270 Lo-lax equation");
       Write_Line(CH_REPORT, "If eps > 0.008 fpu = 268 - 0.075/(eps-0.0065) < 0.98 fpu (ksi)");
       break;
     case 2:
+      // The unmatched ")" below is deliberate, as "ssing" above.
       Write_Line(CH_REPORT, "Stress-strain curve for reinforcement defined using grade 300 equation");
       Write_Line(CH_REPORT, "If eps > 0.0088846 fpu = 300.0-(0.0835/(eps-0.0071))) < 300 (ksi)");
       break;

@@ -54,7 +54,8 @@ double fn_Bar_Diameter_From_Area(double area);
 
 // ---- Report blocks of the section analysis (section units) ----------------
 
-// The dimension block of the loaded section, with the bar tables of types 0-3.
+// The dimension block of the loaded section (types 0-10); the bar tables
+// follow in Write_Bar_Tables.
 void Write_Dimension_Block(int s);
 // The bar position table of drilled shafts (types 1-3) and the bar details
 // of a rectangular pile with bars in a noncircular pattern.
@@ -63,10 +64,9 @@ void Write_Concrete_Properties();
 void Write_Run_Message_Definitions();
 // "Axial Thrust Force = " and the column heading of the point table.
 void Write_Point_Table_Heading(double P);
-// The rows of thrust t from the working tables.
-void Write_Point_Table_Rows(int t);
-// The same rows appended to a text, each with its newline (no run-wide state
-// is touched: shape is the analysis shape of the section).
+// The rows of thrust t of the working tables appended to a text, each with its
+// newline (no run-wide state is touched: shape is the analysis shape of the
+// section).
 void Append_Point_Table_Rows(std::string& out, const Moment_Curvature_State& mc, int t, int32_t shape);
 // Lines of a text (each ended by a newline) written to a channel, as
 // Write_Line writes them one by one.

@@ -1,6 +1,6 @@
 // The nonlinear section model: working state set-up, slices, axial force
-// equilibrium, neutral axis, capacities and prestressing. Every routine works
-// on the run-wide working section RS().sec.EI.
+// equilibrium, neutral axis, capacities and prestressing. A routine without a
+// working-section argument works on the run-wide working section RS().sec.EI.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -59,11 +59,6 @@ void Report_Too_Many_Bars(int32_t number_of_bars);
 // start at h/2.
 void Begin_Thrust_State(double rd_Thrust);
 
-double Compute_Concrete_Force();
-double Compute_Rebar_Force();
-double Compute_Casing_Force();
-double Compute_Core_Force();
-double Compute_Concrete_Force_Inside_Core();
 // F(dn) at the current curvature; leaves strains, stresses, component forces
 // and the moment about mid-depth (rd_Moment) of this evaluation in EI_Vars.
 double Compute_Axial_Thrust_Force(double rd_dn);
@@ -75,6 +70,8 @@ void Report_Neutral_Axis_Not_Found();
 
 // The same routines on a given working section (a copy of the run's section,
 // so that thrusts can be analysed side by side); they touch nothing else.
+// The component forces each fill their slice stresses and add their moment
+// about mid-depth to rd_Moment.
 void Begin_Thrust_State(EI_Vars& EI, double rd_Thrust);
 double Compute_Concrete_Force(EI_Vars& EI);
 double Compute_Rebar_Force(EI_Vars& EI);
@@ -102,8 +99,8 @@ bool Find_Neutral_Axis(EI_Vars& EI, const Slice_Kernel& K);
 // P0, T0, Pcr, Ac and As of a reinforced concrete or steel section (shapes
 // other than prestressed) and the "Axial Structural Capacities:" block.
 void Compute_Axial_Capacities();
-// Copy the strand details of a prestressed section into EI_Vars (done by
-// Load_EI_Vars) and write the "Prestressing Strand Details:" block.
+// The "Prestressing Strand Details:" block of the loaded prestressed section
+// (Load_EI_Vars has copied its strand details into EI_Vars).
 void Write_Strand_Details();
 // Prestrains and PCI capacities of a prestressed section; records runtime
 // error 14 or 15 when the concrete or strand area is not positive.

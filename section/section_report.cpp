@@ -225,8 +225,8 @@ void Write_Dimension_Block(int s) {
       "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:",
       "Dimensions and Properties of Octagonal Prestressed Pile:",
       "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:"};
-  if (type < 0 || type > 10) return;
-  if (type == 3)
+  if (type < SECTION_RECTANGULAR_CONCRETE || type > SECTION_PRESTRESSED_OCTAGONAL_HOLLOW) return;
+  if (type == SECTION_CASED_SHAFT_CORE)
     Write_Section_Heading(filled ? "Dimensions and Properties of Drilled Shaft with Casing and Filled Core:"
                                  : "Dimensions and Properties of Drilled Shaft with Casing and Hollow Core:");
   else
@@ -235,7 +235,7 @@ void Write_Dimension_Block(int s) {
   Length_Of_Section(p);
 
   switch (type) {
-    case 0: {
+    case SECTION_RECTANGULAR_CONCRETE: {
       const double fc_ksi = SI() ? EI.rd_fc / KPA_PER_KSI : EI.rd_fc;
       const double fr = SI() ? -51.71067877581686 * std::sqrt(1000.0 * fc_ksi)
                              : double(-0.0075f) * std::sqrt(1000.0 * fc_ksi);
@@ -251,7 +251,7 @@ void Write_Dimension_Block(int s) {
       Value("Area Ratio of Steel Reinforcement", EI.rd_SteelRatio, percent);
       break;
     }
-    case 1:
+    case SECTION_DRILLED_SHAFT:
       Value("Shaft Diameter ", EI.rd_D, L);
       Value("Concrete Cover Thickness", EI.rd_Cover, L);
       Count("Number of Reinforcing Bars", EI.i_NumBars);
@@ -262,7 +262,7 @@ void Write_Dimension_Block(int s) {
       Value("Area Ratio of Steel Reinforcement ", EI.rd_SteelRatio, percent);
       Bar_Spacing_Lines(fn_Single_Bar_Diameter());
       break;
-    case 2: {
+    case SECTION_CASED_SHAFT: {
       const double concrete = fn_Circle_Area(EI.rd_D) - EI.rd_CasingArea - EI.rd_BarAreaSum;
       const double steel = EI.rd_CasingArea + EI.rd_BarAreaSum;
       Value("Outer Diameter of Casing", EI.rd_D, L);
@@ -283,7 +283,7 @@ void Write_Dimension_Block(int s) {
             percent);
       break;
     }
-    case 3: {
+    case SECTION_CASED_SHAFT_CORE: {
       const double inside = EI.rd_CoreDiameter - 2.0 * EI.rd_CoreThickness;
       double concrete = fn_Circle_Area(EI.rd_D) - EI.rd_CasingArea - EI.rd_CoreArea - EI.rd_BarAreaSum;
       if (!filled) concrete -= fn_Circle_Area(inside);
@@ -316,7 +316,7 @@ void Write_Dimension_Block(int s) {
                                    : "Note that the core is assumed to be void of concrete");
       break;
     }
-    case 4:
+    case SECTION_STEEL_PIPE:
       Value("Outer Diameter of Pipe", EI.rd_D, L);
       Value("Pipe Wall Thickness", EI.rd_CasingThickness, L);
       Value("Yield Stress of Pipe", EI.rd_CasingFy, S);
@@ -327,26 +327,26 @@ void Write_Dimension_Block(int s) {
       Value("Plastic Modulus, Z", EI.rd_PipeZ, Unit_Text(" in^3", " m^3"));
       Value("Plastic Moment Capacity = Fy Z", EI.rd_CasingFy * EI.rd_PipeZ, U(UNIT_MOMENT));
       break;
-    case 5:
+    case SECTION_PRESTRESSED_CIRCULAR:
       Value("Diameter", EI.rd_D, L);
       break;
-    case 6:
+    case SECTION_PRESTRESSED_CIRCULAR_HOLLOW:
       Value("Outside Diameter", EI.rd_D, L);
       Value("Inside Diameter", EI.rd_VoidDiameter, L);
       break;
-    case 7:
+    case SECTION_PRESTRESSED_SQUARE:
       Value("Pile Width", EI.rd_D, L);
       Value("Corner Chamfer", EI.rd_Chamfer, L);
       break;
-    case 8:
+    case SECTION_PRESTRESSED_SQUARE_HOLLOW:
       Value("Pile Width", EI.rd_D, L);
       Value("Corner Chamfer", EI.rd_Chamfer, L);
       Value("Inside Void Diameter", EI.rd_VoidDiameter, L);
       break;
-    case 9:
+    case SECTION_PRESTRESSED_OCTAGONAL:
       Value("Pile Width", EI.rd_D, L);
       break;
-    default:
+    default:  // SECTION_PRESTRESSED_OCTAGONAL_HOLLOW
       Value("Pile Width", EI.rd_D, L);
       Value("Inside Void Diameter", EI.rd_VoidDiameter, L);
       break;
@@ -356,8 +356,9 @@ void Write_Dimension_Block(int s) {
 void Write_Bar_Tables(int s) {
   const EI_Vars& EI = RS().sec.EI;
   const Pile_Section_Record& p = RS().prob.sec.Pile_Section[s];
-  if (EI.i_SectionType >= 1 && EI.i_SectionType <= 3) Bar_Position_Table();
-  if (EI.i_SectionType == 0 && p.i_RebarArrangement == REBAR_NONCIRCULAR && EI.i_NumBars >= 1)
+  const int32_t type = EI.i_SectionType;
+  if (type >= SECTION_DRILLED_SHAFT && type <= SECTION_CASED_SHAFT_CORE) Bar_Position_Table();
+  if (type == SECTION_RECTANGULAR_CONCRETE && p.i_RebarArrangement == REBAR_NONCIRCULAR && EI.i_NumBars >= 1)
     Write_Bar_Details_Table(p);
 }
 
@@ -369,7 +370,8 @@ void Write_Concrete_Properties() {
   Write_Line(CH_REPORT);
   Value("Compressive Strength of Concrete", EI.rd_fc, S);
   Value("Modulus of Elasticity of Concrete", EI.rd_Ec, S);
-  Value(EI.i_MaterialKind >= 3 ? "Modulus of Rupture of Prestressed Concrete" : "Modulus of Rupture of Concrete",
+  Value(EI.i_MaterialKind >= MATERIAL_PRESTRESSED_FIRST ? "Modulus of Rupture of Prestressed Concrete"
+                                                        : "Modulus of Rupture of Concrete",
         EI.rd_fr, S);
   Value("Compression Strain at Peak Stress", EI.rd_eps0, "");
   Value("Tensile Strain at Fracture of Concrete", EI.rd_epsCr, "");
@@ -390,6 +392,7 @@ void Write_Run_Message_Definitions() {
   Write_Line(CH_REPORT, "   Y = stress in reinforcing steel has reached yield stress.");
   Write_Line(CH_REPORT, "   T = ACI 318-08 criteria for tension-controlled section met, tensile strain in ");
   Write_Line(CH_REPORT, "       reinforcement exceeds 0.005 while simultaneously compressive strain in ");
+  // "more than than" is deliberate: the report keeps its text byte for byte.
   Write_Line(CH_REPORT, "       concrete more than than 0.003. See ACI 318-08, Section 10.3.4.");
   Write_Line(CH_REPORT, "   Z = depth of tensile zone in concrete section is less than 10 percent of section depth.");
   Write_Line(CH_REPORT);
@@ -437,12 +440,6 @@ void Write_Text_Lines(Channel ch, std::string_view text) {
   if (text.empty()) return;
   if (text.back() == '\n') text.remove_suffix(1);
   Write_Line(ch, text);
-}
-
-void Write_Point_Table_Rows(int t) {
-  std::string rows;
-  Append_Point_Table_Rows(rows, MC_State(), t, RS().sec.EI.i_AnalysisShape);
-  Write_Text_Lines(CH_REPORT, rows);
 }
 
 void Write_Capacity_Summary() {

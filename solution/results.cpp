@@ -18,6 +18,10 @@ namespace {
 
 double Small_To_Zero(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 
+// Largest moment imbalance of a sound solution, as a fraction of the largest
+// moment of the case.
+constexpr double IMBALANCE_FRACTION = 1.0e-6;
+
 std::string Moment_Unit() {
   const Unit_Labels& u = RS().labels;
   return std::string(u.length.trimmed()) + "-" + std::string(u.force.trimmed());
@@ -201,8 +205,11 @@ void Verify_Node_Equilibrium(int a) {
   const Node_Array& y = pm.rd_Y;
   const Node_Array& R = pm.rd_EI;
   if (a == 3) {
+    // The head shear as the solver imposes it: the difference of the moments
+    // at nodes 2 and 0, each with its own stiffness (R0 = R1).
     r.rd_Eq_S = (y[2] - y[0]) / (2.0 * h);
-    r.rd_Eq_V = R[1] * (y[3] - 2.0 * y[2] + 2.0 * y[0] - y[-1]) / (2.0 * h * h * h);
+    r.rd_Eq_V =
+        (R[2] * (y[3] - 2.0 * y[2] + y[1]) - R[1] * (y[1] - 2.0 * y[0] + y[-1])) / (2.0 * h * h * h);
     r.rd_Eq_M1 = r.rd_Moment[1];
     r.rd_Eq_M2 = r.rd_Moment[2];
     r.rd_MaxMomentImbalance = r.rd_MaxForceImbalance = 0.0;
@@ -241,9 +248,13 @@ void Verify_Node_Equilibrium(int a) {
   r.rd_Eq_M2 = Ma;
   if (!tip) return;
 
+  // The limit is a millionth of the largest moment of the case, and never
+  // less than 1 in-lb (its SI equal) for a pile that carries almost nothing:
+  // a balanced solution leaves only round-off, some 1e-10 of the largest moment.
   const Problem_Options& o = st.prob.opt;
   const double im = std::fabs(r.rd_MaxMomentImbalance);
-  const double lim = (o.IUNITS == US_UNITS) ? 1.0 : 0.00011298;
+  const double floor_limit = (o.IUNITS == US_UNITS) ? 1.0 : 0.00011298;
+  const double lim = std::fmax(floor_limit, IMBALANCE_FRACTION * std::fabs(r.rd_MaxMoment));
   if (o.IUNITS != US_UNITS && o.IUNITS != SI_UNITS) return;
   if (im <= lim) {
     if (o.b_PrintSummaryOnly == L_FALSE && o.b_ComputeKmatrix == L_FALSE) {
@@ -411,7 +422,7 @@ void Write_Pile_Response(int c, int iterations) {
   const int inc = o.i_PrintIncrement >= 1 ? o.i_PrintIncrement : 1;
   for (int k = 1; k <= n; ++k) {
     Compute_Node_Results(k);
-    if (k >= 3 && k <= n - 1) Verify_Node_Equilibrium(k);
+    if (k >= 3) Verify_Node_Equilibrium(k);
     if (!stiff)
       Write_Plot_Line_10(k, pm.rd_X[k], pm.rd_Y[k], r.rd_Moment[k], r.rd_Shear[k],
                          r.rd_SoilReaction[k], r.rd_EI_Used[k]);

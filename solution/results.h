@@ -13,7 +13,10 @@ void Compute_Node_Results(int k);
 void Clear_Case_Maxima();
 
 // Force and moment balance of the difference solution, carried from node to
-// node: a = 3 .. n - 1, then once with a = n + 1 (which writes the outcome).
+// node: a = 3 .. n, then once with a = n + 1 (which writes the outcome). Each
+// step balances the segment between nodes a - 2 and a - 1 with the moments,
+// stiffnesses and loads the solver used, so a solved system leaves only
+// round-off; the warning's limit scales with the largest moment of the case.
 void Verify_Node_Equilibrium(int a);
 
 // The report and plot records of load case c after its iteration.

@@ -3,6 +3,7 @@
 #include "solution/solver.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/format.h"
 #include "engine/messages.h"
@@ -11,9 +12,24 @@
 
 namespace ormyx {
 
+namespace {
+constexpr double PIVOT_THRESHOLD = 0.01;  // threshold partial pivoting (Duff, Erisman and Reid)
+}  // namespace
+
 int Solve_Head_System(Table<double, 5, 5>& F, List<double, 5>& G, List<double, 5>& YG, int m,
                       double& pivot) {
   for (int i = 1; i < m; ++i) {
+    // Threshold pivoting: rows stay in natural order unless the pivot is
+    // under a tenth of the largest entry of its column, as it is for a short
+    // pile much stiffer than its soil, whose head rows then differ only in
+    // their last digits; the largest entry then takes its place.
+    int big = i;
+    for (int r = i + 1; r <= m; ++r)
+      if (std::fabs(F(r, i)) > std::fabs(F(big, i))) big = r;
+    if (std::fabs(F(i, i)) < PIVOT_THRESHOLD * std::fabs(F(big, i))) {
+      for (int c = 1; c <= m; ++c) std::swap(F(i, c), F(big, c));
+      std::swap(G[i], G[big]);
+    }
     if (std::fabs(F(i, i)) < 1e-50) {
       pivot = F(i, i);
       return i;
@@ -24,6 +40,11 @@ int Solve_Head_System(Table<double, 5, 5>& F, List<double, 5>& G, List<double, 5
       for (int c = i; c <= m; ++c) F(r, c) -= f * F(i, c);
       G[r] -= f * G[i];
     }
+  }
+  // A singular system whose small pivot the row exchanges moved to the end.
+  if (std::fabs(F(m, m)) < 1e-50) {
+    pivot = F(m, m);
+    return m;
   }
   for (int i = m; i >= 1; --i) {
     double s = G[i];

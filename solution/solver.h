@@ -12,9 +12,9 @@ namespace ormyx {
 void Solve_Beam_Column(int iteration);
 
 // Gaussian elimination of the m x m system F YG = G (m = 4 or 5) in natural
-// order without row exchanges; F and G are reduced in place. Returns 0 when
-// solved, else the row i whose pivot |F(i,i)| < 1e-50 stopped it (its value
-// in pivot). The last pivot is not tested.
+// order, exchanging rows only where a pivot is under a tenth of the largest
+// entry below it; F and G are reduced in place. Returns 0 when solved, else
+// the row i whose pivot |F(i,i)| < 1e-50 stopped it (its value in pivot).
 int Solve_Head_System(Table<double, 5, 5>& F, List<double, 5>& G, List<double, 5>& YG, int m,
                       double& pivot);
 

@@ -151,7 +151,7 @@ TEST_F(Host, HelpAndVersion) {
   EXPECT_NE(help.out.find("-j"), std::string::npos);
   Cli_Result version = Run("--version");
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out, "ormyx 2012-06.034\n");
+  EXPECT_EQ(version.out, "ormyx " ORMYX_VERSION " (engine version 2012-06.034)\n");
   EXPECT_EQ(Run("-V").out, version.out);
   EXPECT_EQ(Run("-h").out, help.out);
 }

@@ -390,12 +390,15 @@ TEST_F(Vuggy_Layer, MultipliersAndSoilMovement) {
 }
 
 TEST_F(Vuggy_Layer, StrengthChecks) {
-  // c' = 400 psi is outside 500 .. 2500: warning 308 at every node below the top.
-  Build(800.0);
-  Set_Deflection(0.01);
-  Py_Layer_Pass();
-  ASSERT_FALSE(Error_Recorded());
-  EXPECT_EQ(RS().status.i_WarningCount[308], 100);
+  // c' outside 1000 .. 2500 psi (6895 .. 17237.5 kPa in SI units): warning
+  // 308 at every node below the top; 750 psi warns as it does in SI units.
+  for (const auto& [qu, warnings] : {std::pair{800.0, 100}, std::pair{1500.0, 100}, std::pair{3000.0, 0}}) {
+    Build(qu);
+    Set_Deflection(0.01);
+    Py_Layer_Pass();
+    ASSERT_FALSE(Error_Recorded());
+    EXPECT_EQ(RS().status.i_WarningCount[308], warnings) << "qu = " << qu;
+  }
   // Without strength the curve does not exist.
   Build(0.0);
   Run_Files_Capture files;

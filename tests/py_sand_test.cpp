@@ -191,7 +191,9 @@ TEST(Reese_Sand, DefaultKByUnitsFrictionAndUnitWeight) {
   // python3: 1.2098290369522147e-7 * 30**f32(5.694468) = 31.199221145319886
   // (US); SI 3.284046397311613e-5 * 30**f32(5.694468) = 8468.939550279862
   // (g <= 12.225), 4.14174883189844e-6 * 30**f32(6.416118) =
-  // 12432.779839131503; above 40 degrees the single-precision plateaus.
+  // 12432.779839131503; above 40 degrees the single-precision plateaus. US
+  // units split at the same 12.225 kN/m3 (0.0450364 lb/in3), with the SI
+  // figures divided by 271.44713752631344 (kN/m3 per lb/in3).
   struct Case {
     int units;
     int code;
@@ -200,6 +202,8 @@ TEST(Reese_Sand, DefaultKByUnitsFrictionAndUnitWeight) {
       {US_UNITS, SOIL_SAND, 30.0, 0.04, 31.199221145319886},
       {US_UNITS, SOIL_API_SAND, 30.0, 0.04, 31.199221145319886},
       {US_UNITS, SOIL_SAND, 45.0, 0.04, 160.54745483398438},
+      {US_UNITS, SOIL_SAND, 30.0, 0.066, 12432.779839131503 / 271.44713752631344},
+      {US_UNITS, SOIL_API_SAND, 45.0, 0.066, 78739.0078125 / 271.44713752631344},
       {SI_UNITS, SOIL_SAND, 30.0, 10.0, 8468.939550279862},
       {SI_UNITS, SOIL_SAND, 30.0, 18.0, 12432.779839131503},
       {SI_UNITS, SOIL_API_SAND, 45.0, 10.0, 43580.1484375},

@@ -192,7 +192,11 @@ TEST(Stiff_Clay, DefaultsDependOnStrengthUnitsAndLoading) {
       {US_UNITS, SOIL_STIFF_CLAY_WATER, 20.0, false, 0.005, 1000.0},
       {US_UNITS, SOIL_STIFF_CLAY_WATER, 30.0, true, 0.004, 800.0},
       {US_UNITS, SOIL_STIFF_CLAY_NO_WATER, 10.0, false, 0.007, 0.0},
-      {US_UNITS, SOIL_STIFF_CLAY_K, 6.942, false, 0.007, 500.0},  // 6.94 bound, not 6.9444447
+      // The bound of 1000 lb/ft2 exactly, in both unit systems: 1000/144 lb/in2
+      // (the rounded 6.94 put 6.942 in class 2) and 47.8802590 kPa.
+      {US_UNITS, SOIL_STIFF_CLAY_K, 6.942, false, 0.011, 250.0},
+      {US_UNITS, SOIL_STIFF_CLAY_K, 6.9445, false, 0.007, 500.0},
+      {SI_UNITS, SOIL_STIFF_CLAY_K, 47.89, false, 0.007, 135723.59375},
       {SI_UNITS, SOIL_STIFF_CLAY_WATER, 100.0, false, 0.005, 271447.125},
       {SI_UNITS, SOIL_STIFF_CLAY_WATER, 60.0, true, 0.007, 54289.421875},
       {SI_UNITS, SOIL_STIFF_CLAY_K, 200.0, false, 0.004, 542894.375},

@@ -194,6 +194,37 @@ TEST(Head_System, EliminationSolvesAndStopsOnSmallPivot) {
   EXPECT_EQ(pivot, 0.0);
 }
 
+// Rows that differ only in their last digits, as the head rows of a short
+// pile much stiffer than its soil do: eliminated in natural order the
+// first pivot is 1e-12 and the solution keeps only a few digits; with the
+// row exchange it is exact to round-off. A pivot of a tenth of its column
+// keeps the natural order.
+TEST(Head_System, SmallPivotsExchangeRows) {
+  Table<double, 5, 5> F;
+  List<double, 5> G, YG;
+  const double eps = 1e-12;
+  const double a[4][4] = {{eps, 1, 0, 0}, {1, 1, 1, 0}, {0, 1, 2, 1}, {0, 0, 1, 3}};
+  const double x[4] = {0.7, -1.3, 2.9, 0.4};
+  auto Load = [&](double a11) {
+    F.fill(0.0);
+    for (int i = 1; i <= 4; ++i) {
+      G[i] = 0;
+      for (int j = 1; j <= 4; ++j) {
+        F(i, j) = (i == 1 && j == 1) ? a11 : a[i - 1][j - 1];
+        G[i] += F(i, j) * x[j - 1];
+      }
+    }
+  };
+  double pivot = 1.0;
+  Load(eps);
+  ASSERT_EQ(Solve_Head_System(F, G, YG, 4, pivot), 0);
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(YG[i], x[i - 1], 1e-14) << i;
+  Load(0.1);
+  ASSERT_EQ(Solve_Head_System(F, G, YG, 4, pivot), 0);
+  EXPECT_EQ(F(1, 1), 0.1);  // row 1 stayed in place
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(YG[i], x[i - 1], 1e-13) << i;
+}
+
 // A system whose head equations are singular records runtime error 11, writes
 // the three dumps and leaves every deflection as it was.
 TEST(Small_Pivot, RecordsRuntimeError11AndKeepsDeflections) {
@@ -210,8 +241,8 @@ TEST(Small_Pivot, RecordsRuntimeError11AndKeepsDeflections) {
   for (int k = -1; k <= pm.i_Number_of_Nodes + 1; ++k) pm.rd_Y[k] = 0.001 * k;
   for (int k = 1; k <= pm.i_Number_of_Nodes; ++k) pm.rd_SoilModulus[k] = kSub;
   // Nodes 2 and 3 without bending stiffness and node 2 without soil: the
-  // relation of node 2 becomes y2 = B2 y1 - y0 + G2 and the third pivot
-  // C2 - 1 vanishes.
+  // relation of node 2 becomes y2 = B2 y1 - y0 + G2 and the head system is
+  // singular: after the row exchanges its fourth pivot vanishes.
   pm.rd_SoilModulus[2] = 0.0;
   pm.rd_EI[2] = 0.0;
   pm.rd_EI[3] = 0.0;
@@ -232,7 +263,7 @@ TEST(Small_Pivot, RecordsRuntimeError11AndKeepsDeflections) {
   for (int i = 1; i <= 5; ++i) yg += fmt::E(0.25 * i, 12, 4) + "\n";
   EXPECT_NE(rep.find(yg), std::string::npos);
   EXPECT_NE(rep.find("RUN00011"), std::string::npos);
-  EXPECT_NE(msg.find("          Node number = 3\n"), std::string::npos);
+  EXPECT_NE(msg.find("          Node number = 4\n"), std::string::npos);
   EXPECT_EQ(msg.find("F Matrix"), std::string::npos);
 }
 

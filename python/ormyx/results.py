@@ -395,6 +395,9 @@ class Result:
     kmatrix: list[KMatrixRow]
     input_name: Optional[str] = None
     raw: dict[str, Any] = field(default_factory=dict, repr=False, compare=False)
+    #: the report page with its plots that ``ormyx --html`` wrote for the run
+    #: (None when the run wrote none, e.g. in a sweep)
+    page: Optional[str] = field(default=None, repr=False, compare=False)
 
     @property
     def ok(self) -> bool:
@@ -402,7 +405,7 @@ class Result:
         return self.error is None and self.outcome in ("normal", "warnings")
 
     @classmethod
-    def from_json(cls, doc: Mapping[str, Any]) -> "Result":
+    def from_json(cls, doc: Mapping[str, Any], page: Optional[str] = None) -> "Result":
         summary = [CaseSummary.from_json(s) for s in doc.get("summary", [])]
         by_case = {s.case: s for s in summary}
         cases = [LoadCase.from_json(c, by_case.get(int(c["number"]))) for c in doc.get("cases", [])]
@@ -423,6 +426,7 @@ class Result:
             kmatrix=[KMatrixRow.from_json(r) for r in doc.get("kmatrix", [])],
             input_name=doc.get("input"),
             raw=dict(doc),
+            page=page,
         )
 
     def summary_dataframe(self) -> Any:
@@ -434,3 +438,37 @@ class Result:
         """The stiffness matrix table (needs pandas)."""
         names = ("v", "m", "k22", "k23", "k32", "k33", "y_top", "theta")
         return _dataframe({n: [getattr(r, n) for r in self.kmatrix] for n in names})
+
+    def summary_html(self) -> str:
+        """The summary table (one row per load case) as an HTML table."""
+        units = self.units
+        length = units.length if units else ""
+        force = units.force if units else ""
+        moment = units.moment if units else ""
+        heads = [("Case", ""), ("Shear at head", force), ("Deflection at head", length),
+                 ("Max. moment", moment), ("Max. shear", force), ("Rotation at head", "rad")]
+        cells = "".join("<th>%s%s</th>" % (_escape(h), " (%s)" % _escape(u) if u else "") for h, u in heads)
+        rows = "".join(
+            "<tr><td>%d</td>%s</tr>" % (s.case, "".join("<td>%.6g</td>" % v for v in
+                                                          (s.v_top, s.y_top, s.m_max, s.v_max, s.rotation)))
+            for s in self.summary
+        )
+        title = _escape(self.input_name or "Ormyx run") + " &middot; " + _escape(self.outcome)
+        return "<div><p><b>%s</b></p><table><thead><tr>%s</tr></thead><tbody>%s</tbody></table></div>" % (
+            title, cells, rows)
+
+    def _repr_html_(self) -> str:
+        """Jupyter's view of the result: the report page of the run (summary
+        table and plots) in a frame of its own, so that its styles and scripts
+        stay apart from the notebook; the summary table alone when the run
+        wrote no page."""
+        if not self.page:
+            return self.summary_html()
+        return ('<iframe srcdoc="%s" style="width:100%%;height:640px;border:1px solid #ccc" '
+                'title="Ormyx report"></iframe>' % _escape(self.page, quote=True))
+
+
+def _escape(text: str, quote: bool = False) -> str:
+    import html
+
+    return html.escape(text, quote=quote)

@@ -1,9 +1,11 @@
-"""Parameter studies: one input template, many runs, one table of results.
+"""Parameter studies: one problem, many runs, one table of results.
 
-The template is the text (or the name) of an input file with named
-placeholders such as ``{L}`` or ``{V:.1f}`` (literal braces are written
-``{{`` and ``}}``). Every parameter set is checked and rendered before the
-first run, so a typo fails at once instead of after an hour of runs.
+The problem is either a function that takes the parameters by name and
+returns an :class:`ormyx.Model`, or an input template: the text of an input
+file (or a :class:`pathlib.Path` to one) with named placeholders such as
+``{L}`` or ``{V:.1f}`` (literal braces are written ``{{`` and ``}}``). Every
+parameter set is checked and its input written before the first run, so a
+typo or an invalid model fails at once instead of after an hour of runs.
 
 Runs are grouped in batches; each batch is one call of the ``ormyx``
 command in a private folder, submitted to a ``concurrent.futures.Executor``
@@ -15,6 +17,7 @@ same study runs on a Dask cluster.
 from __future__ import annotations
 
 import concurrent.futures as cf
+import inspect
 import itertools
 import math
 import os
@@ -22,11 +25,14 @@ import pickle
 import string
 import tempfile
 from dataclasses import dataclass, field
-from typing import Any, Callable, Iterable, Mapping, Optional, Sequence, Union
+from typing import TYPE_CHECKING, Any, Callable, Iterable, Iterator, Mapping, Optional, Sequence, Union
 
-from .engine import OrmyxError, Source, error_text, find_command, is_input_text, run_batch
+from .engine import TEXT_FORMATS, OrmyxError, Source, error_text, find_command, run_batch
 from .progress import make_progress
 from .results import Result
+
+if TYPE_CHECKING:
+    from .model import Model
 
 __all__ = [
     "TemplateError",
@@ -78,11 +84,17 @@ DEFAULT_OUTPUTS = ("y_top", "rotation", "m_max", "v_max")
 
 
 class Template:
-    """An input text with named placeholders, checked when it is made."""
+    """An input text with named placeholders, checked when it is made.
 
-    def __init__(self, source: Source):
-        if is_input_text(source):
-            self.text = str(source)
+    ``source`` is the text itself (a ``str``) or the path of a file holding it
+    (a :class:`pathlib.Path` or other path object, never a ``str``).
+    ``format`` is that of the input: ``"inp"`` (positional, the default for a
+    text) or ``"toml"`` (a model file; the default for a path ending in
+    ``.toml``)."""
+
+    def __init__(self, source: Union[str, "os.PathLike[str]"], format: Optional[str] = None):
+        if isinstance(source, str):
+            self.text = source
         else:
             path = os.fspath(source)
             try:
@@ -90,6 +102,12 @@ class Template:
                     self.text = f.read()
             except OSError as exc:
                 raise TemplateError("cannot read the template %r: %s" % (path, exc)) from exc
+            if format is None and path.lower().endswith(".toml"):
+                format = "toml"
+        self.format = format or "inp"
+        if self.format not in TEXT_FORMATS:
+            raise TemplateError("the template's format must be one of %s, not %r"
+                                % (", ".join(TEXT_FORMATS), self.format))
         self.names = self._placeholders(self.text)
         if not self.names:
             raise TemplateError("the template has no placeholder such as {L}")
@@ -131,10 +149,48 @@ class Template:
                 texts.append(self.text.format(**params))
             except (ValueError, TypeError, KeyError, IndexError) as exc:
                 problems.append("run %d: cannot write %s into the template: %s" % (i, dict(params), exc))
-        if problems:
-            shown = problems[:10] + (["... and %d more" % (len(problems) - 10)] if len(problems) > 10 else [])
-            raise TemplateError("the parameters do not fit the template:\n  " + "\n  ".join(shown))
+        _raise_problems("the parameters do not fit the template", problems)
         return texts
+
+
+def _raise_problems(what: str, problems: Sequence[str]) -> None:
+    if problems:
+        shown = list(problems[:10]) + (["... and %d more" % (len(problems) - 10)] if len(problems) > 10 else [])
+        raise TemplateError(what + ":\n  " + "\n  ".join(shown))
+
+
+def _build_models(builder: Callable[..., "Model"], sets: Sequence[Mapping[str, Any]]) -> list[str]:
+    """Calls the builder with every parameter set (by name) and writes each
+    model's TOML text; raises TemplateError listing every parameter set whose
+    names do not fit the builder, whose builder call fails or whose model is
+    not valid (the error names the field)."""
+    from .model import Model, ModelError
+
+    try:
+        signature: Optional[inspect.Signature] = inspect.signature(builder)
+    except (TypeError, ValueError):  # a builtin without a signature: the call itself will tell
+        signature = None
+    problems: list[str] = []
+    texts: list[str] = []
+    for i, params in enumerate(sets):
+        if signature is not None:
+            try:
+                signature.bind(**params)
+            except TypeError as exc:
+                problems.append("run %d: the parameters do not fit %s: %s"
+                                % (i, getattr(builder, "__name__", "the builder"), exc))
+                continue
+        try:
+            model = builder(**params)
+            if not isinstance(model, Model):
+                raise TypeError("the builder returned %s, not an ormyx.Model" % type(model).__name__)
+            texts.append(model.to_toml())
+        except ModelError as exc:
+            problems.append("run %d %s: %s" % (i, dict(params), exc))
+        except Exception as exc:  # a builder that fails stops the study before its runs
+            problems.append("run %d %s: %s: %s" % (i, dict(params), type(exc).__name__, exc))
+    _raise_problems("the model builder failed", problems)
+    return texts
 
 
 def parameter_sets(parameters: Union[Mapping[str, Iterable[Any]], Iterable[Mapping[str, Any]]]) -> list[dict[str, Any]]:
@@ -183,26 +239,27 @@ def _extract(result: Result, outputs: Mapping[str, Union[str, Extractor]]) -> di
 
 
 def _run_chunk(
-    items: Sequence[tuple[int, str]],
+    items: Sequence[tuple[int, str, str]],
     outputs: Mapping[str, Union[str, Extractor]],
     command: str,
     timeout: Optional[float],
 ) -> list[tuple[int, Optional[int], Optional[dict[str, Any]], Optional[str]]]:
-    """Runs a batch of rendered inputs with one call of the command; for each
-    run (index, status, chosen values or None, error text or None)."""
+    """Runs a batch of written inputs (index, text, file extension) with one
+    call of the command; for each run (index, status, chosen values or None,
+    error text or None)."""
     out: list[tuple[int, Optional[int], Optional[dict[str, Any]], Optional[str]]] = []
     with tempfile.TemporaryDirectory(prefix="ormyx-sweep-") as tmp:
         paths = []
-        for index, text in items:
-            path = os.path.join(tmp, "run%06d.inp" % index)
+        for index, text, ext in items:
+            path = os.path.join(tmp, "run%06d%s" % (index, ext))
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
             paths.append(path)
         try:
             outcomes = run_batch(paths, tmp, command, timeout)
         except OrmyxError as exc:
-            return [(index, None, None, str(exc)) for index, _ in items]
-        for (index, _), outcome in zip(items, outcomes):
+            return [(index, None, None, str(exc)) for index, _, _ in items]
+        for (index, _, _), outcome in zip(items, outcomes):
             if outcome.document is None:
                 out.append((index, None, None, outcome.error))
                 continue
@@ -231,12 +288,19 @@ class SweepFailure:
 class SweepResult:
     """The table of a study: one row per run, in the order of the parameter
     sets. Every row holds the parameters, the chosen outputs (None for a
-    failed run), ``status`` and ``error`` (None for a run that succeeded)."""
+    failed run), ``status`` and ``error`` (None for a run that succeeded).
+    ``len(table)`` is the number of rows; iterating gives the rows as dicts."""
 
     parameters: list[str]
     outputs: list[str]
     rows: list[dict[str, Any]]
     failures: list[SweepFailure] = field(default_factory=list)
+
+    def __len__(self) -> int:
+        return len(self.rows)
+
+    def __iter__(self) -> Iterator[dict[str, Any]]:
+        return iter(self.rows)
 
     @property
     def columns(self) -> list[str]:
@@ -250,11 +314,12 @@ class SweepResult:
         return [r[name] for r in self.rows]
 
     def to_dataframe(self) -> Any:
-        """The table as a pandas DataFrame (needs pandas)."""
+        """The table as a pandas DataFrame, one row per run (needs pandas,
+        imported only here)."""
         try:
             import pandas as pd
         except ImportError as exc:  # pragma: no cover - depends on the machine
-            raise ImportError("to_dataframe() needs pandas") from exc
+            raise ImportError("to_dataframe() needs pandas (Debian: python3-pandas)") from exc
         return pd.DataFrame(self.rows, columns=self.columns)
 
     def format_table(self, digits: int = 5) -> str:
@@ -302,7 +367,7 @@ def _workers(executor: Any) -> int:
 
 
 def sweep(
-    template: Source,
+    template: Union[str, "os.PathLike[str]", Template, Callable[..., "Model"]],
     parameters: Union[Mapping[str, Iterable[Any]], Iterable[Mapping[str, Any]]],
     executor: Any = None,
     *,
@@ -312,8 +377,12 @@ def sweep(
     batch_size: Optional[int] = None,
     progress: Optional[bool] = None,
 ) -> SweepResult:
-    """Runs the template once per parameter set and returns one table.
+    """Runs the problem once per parameter set and returns one table.
 
+    ``template`` is a function that takes the parameters by name and returns
+    an :class:`ormyx.Model` (``def build(L): ...``), or an input template:
+    its text (a ``str``), a :class:`Template`, or the path of a template file
+    as a :class:`pathlib.Path`.
     ``parameters`` is a grid (``{"L": [10, 20], "V": [1e3, 2e3]}``) or a list
     of sets (``[{"L": 10, "V": 1e3}, ...]``). ``outputs`` chooses the result
     columns: names from :data:`STANDARD_OUTPUTS` (default: ``y_top``,
@@ -329,15 +398,23 @@ def sweep(
 
     Failed runs are rows with their ``error`` text and are also listed in
     ``failures``; nothing is dropped. Raises :class:`TemplateError` before any
-    run when the template and the parameters do not fit.
+    run when the template and the parameters do not fit, or when the
+    function fails or builds a model that is not valid for a parameter set.
     """
-    tmpl = template if isinstance(template, Template) else Template(template)
     sets = parameter_sets(parameters)
     if not sets:
         raise TemplateError("no parameter sets given")
-    texts = tmpl.check(sets)
+    if callable(template) and not isinstance(template, Template):
+        names = list(sets[0])
+        texts = _build_models(template, sets)
+        ext = ".toml"
+    else:
+        tmpl = template if isinstance(template, Template) else Template(template)
+        names = tmpl.names
+        texts = tmpl.check(sets)
+        ext = TEXT_FORMATS[tmpl.format]
     chosen = _resolve_outputs(outputs)
-    clash = [n for n in tmpl.names if n in chosen or n in ("status", "error")]
+    clash = [n for n in names if n in chosen or n in ("status", "error")]
     if clash:
         raise TemplateError("parameter %s has the name of a result column" % ", ".join(clash))
     own = executor is None
@@ -354,7 +431,7 @@ def sweep(
         # A batch of a few runs makes the cost of starting the command small;
         # many small batches keep every worker busy to the end of the study.
         batch_size = max(1, min(10, math.ceil(len(texts) / (8 * workers))))
-    items = list(enumerate(texts))
+    items = [(i, t, ext) for i, t in enumerate(texts)]
     chunks = [items[i:i + batch_size] for i in range(0, len(items), batch_size)]
 
     results: dict[int, tuple[Optional[int], Optional[dict[str, Any]], Optional[str]]] = {}
@@ -366,7 +443,7 @@ def sweep(
             try:
                 done = fut.result()
             except Exception as exc:  # a lost worker fails its batch, not the study
-                done = [(index, None, None, "%s: %s" % (type(exc).__name__, exc)) for index, _ in chunk]
+                done = [(index, None, None, "%s: %s" % (type(exc).__name__, exc)) for index, _, _ in chunk]
             failed = 0
             for index, status, values, err in done:
                 results[index] = (status, values, err)
@@ -389,5 +466,5 @@ def sweep(
         rows.append(row)
         if err is not None:
             failures.append(SweepFailure(index, dict(params), err, status))
-    return SweepResult([n for n in sets[0] if n in tmpl.names], out_names, rows, failures)
+    return SweepResult([n for n in sets[0] if n in names], out_names, rows, failures)
 

@@ -5,6 +5,7 @@ examples folder and a small, fast input template."""
 from __future__ import annotations
 
 import os
+import subprocess
 import sys
 from pathlib import Path
 
@@ -21,6 +22,16 @@ EXAMPLES = ROOT / "examples"
 @pytest.fixture(scope="session")
 def command() -> str:
     return ormyx.find_command(os.environ.get("ORMYX_COMMAND"))
+
+
+@pytest.fixture(scope="session")
+def model_command(command) -> str:
+    """The command under test, which must read model files: skipped only for
+    a command built before it had the convert subcommand."""
+    usage = subprocess.run([command, "--help"], capture_output=True, text=True)
+    if "convert" not in usage.stdout + usage.stderr:
+        pytest.skip("the ormyx command under test does not read model files (no 'convert' in its usage)")
+    return command
 
 
 @pytest.fixture(scope="session")

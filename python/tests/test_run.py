@@ -82,7 +82,7 @@ def test_output_summary_and_length_study(tmp_path, command, examples):
 
 def test_text_input_and_dataframes(command, examples):
     text = next(e for e in examples if e.name == "us_soft_clay.inp").read_text()
-    result = ormyx.run(text, command=command)
+    result = ormyx.run(text=text, command=command)
     assert result.ok and result.units.system == "US customary" and result.units.length == "in"
     assert result.py_curves and all(len(c.y) == len(c.p) > 0 for c in result.py_curves)
     assert result.py_curves[0].model == "soft clay"
@@ -104,7 +104,7 @@ def test_failed_run_raises_with_the_engine_text(change, command):
 
     text = pipe_template().replace(*change).replace("{L}", "80.0").replace("{V}", "30000.0")
     with pytest.raises(ormyx.RunError) as info:
-        ormyx.run(text, command=command)
+        ormyx.run(text=text, command=command)
     err = info.value
     assert 100 < err.status < 200
     assert re.search(r"Input Data Error No\. %d" % (err.status - 100), str(err))
@@ -181,3 +181,69 @@ def test_lrfd_table_agrees_with_the_summary(command, examples):
         assert math.isclose(row.y_top, s.y_top, abs_tol=5e-4)
         assert math.isclose(row.rotation, s.rotation, abs_tol=5e-6)
         assert row.passed == (abs(row.moment) < row.capacity) and row.name
+
+
+def test_a_file_name_or_text_never_guessed(command, examples, tmp_path):
+    # The same input given as a Path, as a str file name and as text= gives
+    # the same result; text given where a file name is expected is a missing
+    # file (with a hint), never run as text.
+    path = next(e for e in examples if e.name == "us_pipe_api_sand.inp")
+    text = path.read_text()
+    first = ormyx.run(path, command=command)
+    for again in (ormyx.run(str(path), command=command), ormyx.run(text=text, command=command)):
+        assert again.summary == first.summary and again.cases[0].moment == first.cases[0].moment
+    named = tmp_path / "ORMYXP6"  # a file named like the tag of a text is still a file
+    named.write_text(text)
+    assert ormyx.run(str(named), command=command).summary == first.summary
+
+
+@pytest.mark.parametrize(
+    "arguments, error, message",
+    [
+        ({}, TypeError, "given neither"),
+        ({"source": "x.inp", "text": "ORMYXP6\n"}, TypeError, "not both"),
+        ({"source": "ORMYXP6\nTITLE\n"}, ormyx.OrmyxError, r"not found; to run the text of an input, pass it as text="),
+        ({"text": "ORMYXP6\n", "format": "xml"}, ValueError, "format must be one of inp, toml"),
+        ({"text": Path("x.inp")}, TypeError, "text= takes the text of an input as a str"),
+    ],
+)
+def test_run_arguments_refused_before_any_run(arguments, error, message, tmp_path):
+    with pytest.raises(error, match=message):
+        ormyx.run(**arguments, command=tmp_path / "missing")
+
+
+def test_result_shows_the_report_page_in_jupyter(command, examples, tmp_path):
+    import html
+
+    path = next(e for e in examples if e.name == "us_soft_clay.inp")
+    result = ormyx.run(path, command=command, out=tmp_path)
+    # The page is the one 'ormyx --html' writes, shown in a frame of its own.
+    assert result.page == (tmp_path / "us_soft_clay.html").read_text()
+    shown = result._repr_html_()
+    srcdoc = re.fullmatch(r'<iframe srcdoc="([^"]*)"[^>]*></iframe>', shown)
+    assert srcdoc and html.unescape(srcdoc.group(1)) == result.page
+    assert 'id="response"' in result.page and "<table" in result.page
+
+    # Without a page (html=False, or a failed run that wrote none): the summary table alone.
+    bare = ormyx.run(path, command=command, html=False)
+    assert bare.page is None and bare.summary == result.summary
+    table = bare._repr_html_()
+    cells = re.findall(r"<td>([^<]*)</td>", table)
+    s = bare.summary[0]
+    assert cells == ["1"] + ["%.6g" % v for v in (s.v_top, s.y_top, s.m_max, s.v_max, s.rotation)]
+    assert "(in)" in table and "(lbs)" in table
+
+
+def test_the_package_carries_the_project_version():
+    import tomllib
+    from conftest import ROOT
+
+    project = tomllib.loads((ROOT / "python" / "pyproject.toml").read_text())["project"]
+    assert ormyx.__version__ == project["version"]
+
+
+def test_the_command_carries_the_same_version(model_command):
+    import subprocess
+
+    shown = subprocess.run([model_command, "--version"], capture_output=True, text=True).stdout.split()
+    assert shown[:2] == ["ormyx", ormyx.__version__]

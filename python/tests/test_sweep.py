@@ -56,6 +56,7 @@ def test_sweep_table_equals_single_runs_and_keeps_failed_runs(command):
                             outputs={"y_top": "y_top", "m_max": "m_max", "m_head": head_moment})
     assert table.columns == ["L", "V", "y_top", "m_max", "m_head", "status", "error"]
     assert [r["L"] for r in table.rows] == [80.0, -5.0, 80.0]  # order of the sets, failed run kept
+    assert len(table) == 3 and list(table) == table.rows
 
     bad = table.rows[1]
     assert bad["y_top"] is None and 100 < bad["status"] < 200 and "Input Data Error" in bad["error"]
@@ -64,12 +65,21 @@ def test_sweep_table_equals_single_runs_and_keeps_failed_runs(command):
     for row, params in zip(table.rows, sets):
         if row["error"] is not None:
             continue
-        single = ormyx.run(template.format(**params), command=command)
+        single = ormyx.run(text=template.format(**params), command=command)
         assert row["y_top"] == single.summary[0].y_top
         assert row["m_max"] == single.summary[0].m_max
         assert row["m_head"] == single.cases[0].moment[0]
     # More shear, more deflection.
     assert table.rows[2]["y_top"] > table.rows[0]["y_top"] > 0
+
+
+def test_table_as_dataframe():
+    pd = pytest.importorskip("pandas")
+    table = ormyx.SweepResult(["L"], ["y_top"], [{"L": 1.0, "y_top": 0.5, "status": 0, "error": None},
+                                                 {"L": 2.0, "y_top": None, "status": 105, "error": "failed"}])
+    frame = table.to_dataframe()
+    assert isinstance(frame, pd.DataFrame) and list(frame.columns) == table.columns and len(frame) == len(table)
+    assert frame["L"].tolist() == [1.0, 2.0] and frame["error"].tolist()[1] == "failed"
 
 
 def test_process_pool_and_dask_give_the_same_table(command):
@@ -93,3 +103,70 @@ def test_text_progress_bar_counts_runs_and_failures():
     bar.close()
     last = stream.getvalue().rstrip("\n").split("\r")[-1]
     assert last.startswith("[" + "#" * 30 + "] 3/3 runs, 1 failed")
+
+
+def pipe_model(L: float, V: float) -> ormyx.Model:
+    """The model of pipe_template(): the steel pipe pile in API sand with
+    its length L (ft) and pile-head shear V (lbs), on 40 increments."""
+    from test_model import us_pipe_api_sand
+
+    model = us_pipe_api_sand()
+    model.sections[0].length = L
+    model.load_cases[0].shear = V
+    model.options.increments = 40
+    model.options.print_summary_only = True
+    return model
+
+
+def not_a_model(L: float) -> int:
+    return 1
+
+
+def too_short(L: float) -> ormyx.Model:
+    model = pipe_model(80.0, 1e4)
+    model.layers[1].bottom = L  # the soil must still reach the bottom of the layer above
+    return model
+
+
+@pytest.mark.parametrize(
+    "builder, parameters, message",
+    [
+        (pipe_model, {"L": [80.0]}, r"run 0: the parameters do not fit pipe_model: missing a required argument: 'V'"),
+        (pipe_model, [{"L": 80.0, "V": 1.0, "Q": 2}], "got an unexpected keyword argument 'Q'"),
+        (not_a_model, {"L": [80.0]}, "the builder returned int, not an ormyx.Model"),
+        (pipe_model, {"L": [80.0, 0.0], "V": [1.0]}, r"run 1 \{'L': 0.0, 'V': 1.0\}: SteelPipe.length: must be above 0"),
+        (too_short, {"L": [5.0]}, r"run 0 \{'L': 5.0\}: layers\[2\].bottom: the bottom of the layer \(5\) lies above its top \(10;"),
+    ],
+)
+def test_model_builder_problems_stop_the_study_before_any_run(builder, parameters, message, tmp_path):
+    # As for templates, the command does not exist: a check after a run
+    # would fail with OrmyxError instead.
+    with pytest.raises(ormyx.TemplateError, match=message):
+        ormyx.sweep(builder, parameters, command=tmp_path / "missing")
+
+
+def test_sweep_of_a_model_builder_equals_the_template_sweep(model_command):
+    # The models go through the model file and the converter, the template
+    # is positional text: the same problems give the same table.
+    sets = [{"L": 60.0, "V": 10000.0}, {"L": 80.0, "V": 30000.0}, {"L": 80.0, "V": 10000.0}]
+    with cf.ThreadPoolExecutor(max_workers=2) as pool:
+        built = ormyx.sweep(pipe_model, sets, pool, command=model_command, batch_size=2)
+        texts = ormyx.sweep(pipe_template(), sets, pool, command=model_command, batch_size=2)
+    assert built.failures == [] and len(built) == 3
+    assert built.rows == texts.rows
+    assert built.rows[1]["y_top"] > built.rows[2]["y_top"] > 0
+
+
+def test_template_text_or_file_never_guessed(tmp_path):
+    # A str is the template's text; a file is given as a path object, and a
+    # .toml file is a model file template.
+    path = tmp_path / "pile.inp"
+    path.write_text("ORMYXP6\n{L}\n")
+    assert ormyx.Template(path).text == "ORMYXP6\n{L}\n" and ormyx.Template(path).format == "inp"
+    with pytest.raises(ormyx.TemplateError, match="no placeholder"):
+        ormyx.Template(str(path))
+    toml = tmp_path / "pile.toml"
+    toml.write_text('units = "uscs"\n[[sections]]\ntype = "micropile"\nlength = {L}\n')
+    assert ormyx.Template(toml).format == "toml" and ormyx.Template(toml).names == ["L"]
+    with pytest.raises(ormyx.TemplateError, match="cannot read the template"):
+        ormyx.Template(tmp_path / "missing.inp")

@@ -387,7 +387,7 @@
   0.2160000E+03  0.3557802E-01 -0.1161965E+07  0.2000000E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
   0.1620000E+03  0.3759203E-01 -0.1090237E+07  0.2000000E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
   0.1080000E+03  0.3726363E-01 -0.1085701E+07  0.2000000E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
-  0.5400001E+02  0.5920791E+00 -0.6146163E+06  0.2000000E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
+  0.5400001E+02  0.5920790E+00 -0.6146167E+06  0.2000000E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
   0.0000000E+00  0.2500000E+00  0.1000000E+06  0.2900482E+05 -0.2086549E+03  0.2320000E+12 Line 10(  1): nodal depth, y, M, V, p, EI
   0.1800000E+02  0.2207300E+00  0.5897481E+06  0.2488706E+05 -0.2488734E+03  0.2320000E+12 Line 10(  2): nodal depth, y, M, V, p, EI
   0.3600000E+02  0.1922836E+00  0.9988200E+06  0.2005502E+05 -0.2880198E+03  0.2320000E+12 Line 10(  3): nodal depth, y, M, V, p, EI

@@ -243,5 +243,5 @@
   0.1680000E+03  0.7704864E-01  0.1093313E+07  0.2000000E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
   0.1440000E+03  0.1463773E+00  0.9784811E+06  0.2000000E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
   0.1200000E+03  0.3864259E+00  0.8535648E+06 -0.2009775E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
-  0.9599999E+02  0.1528591E+01  0.7417110E+06 -0.2181269E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
+  0.9599999E+02  0.1528591E+01  0.7417109E+06 -0.2181269E+05                    Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)
   0.2000000E+05  0.5771255E-01  0.1168196E+07  0.2000000E+05 -0.7740002E-03     Line 13: TopV(lbs), TopY(in), Mmax(in-lbs), Vmax(lbs), Rotation(rad)

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""docs/model-schema.json against the model files and the command's reader:
+
+- the schema is a valid draft-07 schema;
+- every examples/*.toml and the complete example of docs/model-format.md
+  conform to it, and the command reads them;
+- on a table of wrong documents, the schema and the command's reader both
+  refuse each one (and both accept the right document they come from).
+"""
+import argparse
+import json
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import tomllib
+
+import jsonschema
+
+BASE = '''units = "uscs"
+title = "Base"
+
+[options]
+max_iterations = 100
+
+[[sections]]
+type = "drilled_shaft"
+length = 40.0
+diameter = 36.0
+
+[sections.concrete]
+strength = 4000.0
+max_aggregate_size = 0.75
+
+[sections.rebar]
+pattern = "circle"
+yield_stress = 60000.0
+modulus = 29.0e6
+positions = 12
+bar_diameter = 1.0
+bar_area = 0.79
+cover = 3.0
+
+[[layers]]
+model = "soft_clay"
+top = 0.0
+bottom = 20.0
+effective_unit_weight = 110.0
+cohesion = [400.0, 650.0]
+epsilon_50 = 0.02
+
+[[layers]]
+model = "reese_sand"
+top = 20.0
+bottom = 60.0
+effective_unit_weight = 60.0
+friction_angle = 35.0
+
+[[load_cases]]
+type = "shear_moment"
+shear = 10000.0
+moment = 0.0
+'''
+
+# (name, text replaced in BASE, replacement)
+WRONG = [
+    ("unknown top-level key", 'title = "Base"', 'colour = "red"'),
+    ("misspelt option key", "max_iterations = 100", "max_iteration = 100"),
+    ("unknown unit system", 'units = "uscs"', 'units = "metric"'),
+    ("misspelt soil model", '"soft_clay"', '"soft_clai"'),
+    ("key of another soil model", "epsilon_50 = 0.02", "epsilon_50 = 0.02\nfriction_angle = 30.0"),
+    ("string for a number", "cohesion = [400.0, 650.0]", 'cohesion = "400"'),
+    ("pair of three", "cohesion = [400.0, 650.0]", "cohesion = [1.0, 2.0, 3.0]"),
+    ("iteration limit below 30", "max_iterations = 100", "max_iterations = 20"),
+    ("increments above 500", "max_iterations = 100", "increments = 600"),
+    ("missing section length", "length = 40.0\n", ""),
+    ("no section", BASE[BASE.index("[[sections]]"):BASE.index("[[layers]]")], ""),
+    ("five description lines", 'title = "Base"', 'description = ["a", "b", "c", "d", "e"]'),
+    ("bars on a circle given one by one", "cover = 3.0", "cover = 3.0\nbars = []"),
+    ("condition of another load type", "moment = 0.0", "slope = 0.0"),
+    ("real for an integer", "positions = 12", "positions = 12.5"),
+    ("title over 256 characters", 'title = "Base"', 'title = "' + "x" * 257 + '"'),
+    ("misspelt interaction code", "max_iterations = 100", 'interaction_diagram = "aci-318"'),
+    ("boolean as a word", "max_iterations = 100", 'use_lrfd = "no"'),
+    ("misspelt field test", '"soft_clay"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\n'
+     'cohesion = [400.0, 650.0]\nepsilon_50 = 0.02',
+     '"piedmont_residual_soil"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\nfield_test = "stp"\n'
+     'spt_n60 = 10.0\ncone_tip_resistance = 0.0\ndilatometer_modulus = 0.0\npressuremeter_modulus = 0.0'),
+]
+
+
+def reader_accepts(ormyx, text, folder, name):
+    path = folder / (name + ".toml")
+    path.write_text(text)
+    r = subprocess.run([ormyx, "convert", str(path), "-o", str(folder / (name + ".inp"))],
+                       capture_output=True, text=True)
+    return r.returncode == 0, r.stderr.strip()
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--ormyx", required=True)
+    ap.add_argument("--source", required=True)
+    args = ap.parse_args()
+    source = pathlib.Path(args.source)
+    schema = json.loads((source / "docs" / "model-schema.json").read_text())
+    jsonschema.Draft7Validator.check_schema(schema)
+    validator = jsonschema.Draft7Validator(schema)
+    faults = []
+
+    documents = {p.name: p.read_text() for p in sorted((source / "examples").glob("*.toml"))}
+    doc = (source / "docs" / "model-format.md").read_text()
+    complete = [b for b in re.findall(r"```toml\n(.*?)```", doc, re.S) if b.startswith("units")]
+    documents.update({"model-format.md complete example": b for b in complete})
+    # The complete example of the page is the converter's output for us_soft_clay.
+    if complete != [(source / "examples" / "us_soft_clay.toml").read_text()]:
+        faults.append("the complete example of docs/model-format.md is not examples/us_soft_clay.toml")
+    documents["base document"] = BASE
+    if len(documents) < 3:
+        faults.append("too few documents found")
+    with tempfile.TemporaryDirectory(prefix="ormyx-schema-") as tmp:
+        folder = pathlib.Path(tmp)
+        for i, (name, text) in enumerate(documents.items()):
+            errors = list(validator.iter_errors(tomllib.loads(text)))
+            if errors:
+                faults.append(f"{name}: the schema refuses it: {errors[0].message[:200]}")
+            ok, why = reader_accepts(args.ormyx, text, folder, f"good{i}")
+            if not ok:
+                faults.append(f"{name}: the reader refuses it: {why}")
+        for i, (name, old, new) in enumerate(WRONG):
+            if old not in BASE:
+                faults.append(f"{name}: the case does not apply to the base document")
+                continue
+            text = BASE.replace(old, new, 1)
+            schema_refuses = bool(list(validator.iter_errors(tomllib.loads(text))))
+            ok, why = reader_accepts(args.ormyx, text, folder, f"wrong{i}")
+            status = "ok" if schema_refuses and not ok else "FAILED"
+            print(f"{status:6} {name}: {why}")
+            if status != "ok":
+                faults.append(f"{name}: schema refuses: {schema_refuses}, reader refuses: {not ok}")
+    for f in faults:
+        print("FAULT  " + f)
+    print(f"{len(documents)} documents valid, {len(WRONG)} wrong documents")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
