@@ -75,7 +75,11 @@ std::vector<std::string> fn_MC_Files(const fs::path& folder) {
   return names;
 }
 
+// Moves a run file into place. The earlier file of that name is removed
+// first: renaming over an existing file makes the file system write the new
+// one out to the disk at once, which costs a millisecond and more here.
 bool fn_Move(const fs::path& from, const fs::path& to, const Job& job) {
+  ::unlink(to.c_str());
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
   Host_Error(job, "cannot move " + from.string() + " to " + to.string() + ": " +
                       fn_Errno_Text(errno));
