@@ -193,7 +193,8 @@ TEST_F(Batch_Workers, AFailedRunIsToldAndAFreshWorkerTakesTheRest) {
       {"crash.inp", "the analysis stopped abnormally (signal 11)"},
       {"exit.inp", "the analysis stopped without a status"},
       {"throw.inp", "the analysis stopped with an unexpected failure of the engine"},
-      {"killed.inp", "the analysis was stopped (signal 15); the earlier outputs are left as they were"},
+      {"killed.inp",
+       "the analysis was stopped (signal 15); the earlier outputs are left as they were"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -470,7 +470,8 @@ std::string Shaft_Input(int sections, int cases, const std::string& title) {
                   std::to_string(sections) + "\n";
   for (int k = 1; k <= sections; ++k)
     s += std::to_string(k) + "\n1\n3.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
-         "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+         "Use internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\n"
          "Rebar in circle\n60000.0\n29.0E6\n12\n1\n1.128\n1.0\n3.0\n0.0\n";
   s += "SOIL LAYERS\n2\n1 0.0 20.0\n110.0 500.0 0.02\n110.0 800.0 0.01\n1 20.0 70.0\n"
        "115.0 900.0 0.01\n120.0 1200.0 0.005\nLOADING\n" + std::to_string(cases) + "\n";
@@ -507,7 +508,8 @@ bool fn_Run_Has_Written(const std::string& dir, const std::string& name) {
 TEST(Host_Stop, ARunStoppedBySignalLeavesTheEarlierOutputsAsTheyWere) {
   const std::string dir = Make_Temp_Dir("host-stop");
   Write_File(dir + "/shaft.inp", Shaft_Input(20, 3, "Earlier run"));
-  const std::string cmd = "cd '" + dir + "' && '" + ORMYX_CLI + "' --html --json shaft.inp >/dev/null 2>&1";
+  const std::string cmd =
+      "cd '" + dir + "' && '" + ORMYX_CLI + "' --html --json shaft.inp >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   ASSERT_TRUE(File_Exists(dir + "/shaft.mc/mc_0060.txt"));
   Write_File(dir + "/shaft.inp", Shaft_Input(20, 100, "Stopped run"));

@@ -65,7 +65,8 @@ TEST(Html_Report, MessageBlocksAreGroupedByKind) {
   EXPECT_EQ(b[1].kind, Message_Block::WARNING);  // a non-fatal input error
   EXPECT_EQ(b[2].kind, Message_Block::ERROR);
   EXPECT_EQ(b[2].lines, std::vector<std::string>{"The pile did not converge."});
-  EXPECT_EQ(fn_Run_Closing(fn_Text_Lines(msg)).line, "The analysis ended due to runtime error No. 11.");
+  EXPECT_EQ(fn_Run_Closing(fn_Text_Lines(msg)).line,
+            "The analysis ended due to runtime error No. 11.");
   fn_Message_Blocks(msg, 1, dropped);
   EXPECT_EQ(dropped, 2);
 }
@@ -94,8 +95,9 @@ TEST(Html_Report, GroundDepthAndLRFDTableFromTheReport) {
   LRFD_Table t;
   ASSERT_TRUE(fn_LRFD_Table(report, t));
   ASSERT_EQ(t.rows.size(), 2u);
-  EXPECT_EQ(t.rows[0], (std::vector<std::string>{"1", "1", "0.900", "0.13E+08", "8933339.", "0.6710",
-                                                 "Pass", "-52019.", "3.335", "-0.01344", "Strength I"}));
+  EXPECT_EQ(t.rows[0],
+            (std::vector<std::string>{"1", "1", "0.900", "0.13E+08", "8933339.", "0.6710", "Pass",
+                                      "-52019.", "3.335", "-0.01344", "Strength I"}));
   EXPECT_EQ(t.rows[1][6], "> FAIL <");
   EXPECT_EQ(t.rows[1][7], "-52019.");
   EXPECT_EQ(t.rows[1][10], "Service  I");
