@@ -125,6 +125,7 @@ TEST(Py_Layer_Pass, ElasticSubgradeModulusIsLinearAndIndependentOfDeflection) {
   ld.i_Number_of_PY_Modifier_Points = 2;
   ld.PY_Modifier_Point[1] = {0.0, 2.0, 4.0};
   ld.PY_Modifier_Point[2] = {100.0, 2.0, 4.0};
+  Assign_Layers();  // the node tables take the multipliers
   ld.i_Number_of_Soil_Movement_Points = 2;
   for (int k = 1; k <= pm.i_Number_of_Nodes; ++k) pm.rd_SoilMovement[k] = 0.25;
   Py_Layer_Pass();
@@ -134,10 +135,10 @@ TEST(Py_Layer_Pass, ElasticSubgradeModulusIsLinearAndIndependentOfDeflection) {
 
 TEST(Py_Layer_Pass, VuggyLimestoneSetUpFlagsTheLayerFromItsSecondCall) {
   Build_Layers({SOIL_SOFT_CLAY, SOIL_VUGGY_LIMESTONE, SOIL_SOFT_CLAY});
-  Py_Setup_Vuggy_Limestone_Layer(2);
+  Py_Set_Up_Layer_For_Case(2);
   EXPECT_EQ(RS().py.ib_RockAbove[2], 0);
   EXPECT_EQ(RS().py.i_RockLayerCount, 1);
-  Py_Setup_Vuggy_Limestone_Layer(2);
+  Py_Set_Up_Layer_For_Case(2);
   EXPECT_TRUE(fn_Py_Layer_Has_Rock_Above(2));
   EXPECT_EQ(RS().py.i_RockLayerCount, 2);
   EXPECT_TRUE(fn_Py_Layer_Lacks_Equivalent_Depth(3));
