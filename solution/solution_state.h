@@ -50,8 +50,8 @@ struct Node_Soil {
   double rd_Epsilon50 = 0.0;         // epsilon-50 as given (0 or less: a model's default applies)
   double rd_J = 0.0;                 // J of the profile
   double rd_Phi = 0.0;               // friction angle (degrees)
-  double rd_pMultiplier = 1.0;       // p- and y-multipliers at the node's distance
-  double rd_yMultiplier = 1.0;
+  double rd_pMultiplier = 0.0;       // p- and y-multipliers at the node's distance
+  double rd_yMultiplier = 0.0;
 };
 
 // What the position of a node gives: its section properties and its soil.
