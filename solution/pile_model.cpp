@@ -1,5 +1,6 @@
 // The node model of the pile: node positions, sections and properties of the
-// nodes, nodes of each soil layer, soil movement and distributed load.
+// nodes, nodes of each soil layer, the soil values of each node, soil
+// movement and distributed load.
 #include "solution/pile_model.h"
 
 #include <cmath>

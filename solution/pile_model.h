@@ -9,7 +9,8 @@ namespace ormyx {
 void Build_Initial_Nodes();
 
 // Per-load-case rebuild: distances, depths, distributed loads, stiffness,
-// section of each node, nodes of each layer and soil movement at the nodes.
+// section of each node, nodes of each layer, the section and soil values of
+// every node (Fill_Node_Tables) and soil movement at the nodes.
 void Build_Nodes();
 // The same rebuild for a pile shortened (or not) to the given length.
 void Build_Nodes_For_Length(double length);
