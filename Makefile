@@ -2,7 +2,7 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= 2
-EXAMPLE ?= examples/us_soft_clay.inp
+EXAMPLE ?= examples/us_soft_clay.toml
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 600

@@ -69,7 +69,7 @@ inline void Setup_Nodes(int N, double (*y)(double x) = Falling_Deflection) {
     pm.rd_Depth[k] = pm.rd_X[k];
     pm.rd_Y[k] = y(pm.rd_X[k]);
   }
-  Assign_Points_To_Layers(N + 1);
+  Fill_Node_Tables(N + 1);
 }
 
 // The timed loop: one layer pass per iteration.

@@ -53,8 +53,8 @@ void BM_Vuggy_Setup(benchmark::State& state) {
   for (auto _ : state) {
     RS().py.i_RockLayerCount = 0;  // as at the start of a load case
     for (int k = 1; k <= N + 1; ++k) {
-      Py_Setup_Vuggy_Limestone_Layer(2);
-      Py_Setup_Vuggy_Limestone_Layer(4);
+      Py_Set_Up_Layer_For_Case(2);
+      Py_Set_Up_Layer_For_Case(4);
     }
     benchmark::DoNotOptimize(pm.rd_SoilModulus[N / 2]);
   }

@@ -256,7 +256,7 @@ void Py_Cemented_Silt(int L) {
   for (int k = py.i_FirstPoint; k <= py.i_LastPoint; ++k) {
     if (!Py_Begin_Point(L, k, pt)) return;
     const double b = pt.b;
-    cv.c = fn_c(pt.xv);
+    cv.c = fn_Point_c(pt);
     if (Error_Recorded()) return;
     if (pt.xv > soil.XLayerTop(L) && cv.c < 1.0e-10) {
       Error_Block(48, {"Problem: A negative or zero value of cohesion was input for ",
@@ -267,11 +267,11 @@ void Py_Cemented_Silt(int L) {
                        "Both cohesion and friction angle should be non-zero for silt soils."});
       return;
     }
-    cv.gamma = fn_Gamma_Average(pt.xv);
+    cv.gamma = fn_Point_Gamma(pt);
     if (Error_Recorded()) return;
-    cv.eps50 = fn_Epsilon50(pt.xv);
+    cv.eps50 = fn_Point_Epsilon50(pt);
     if (cv.eps50 <= 0.0) cv.eps50 = fn_Silt_Default_Epsilon50(cv.c, iunits);
-    const double phi_deg = fn_Phi(pt.xv);
+    const double phi_deg = fn_Point_Phi(pt);
     if (Error_Recorded()) return;
     cv.phi = phi_deg * PI / 180.0;
     if (cv.phi < 1.0e-10) {
@@ -314,7 +314,7 @@ void Py_Cemented_Silt(int L) {
                        "the angle of friction."});
       return;
     }
-    cv.z = fn_Effective_Depth(pt, EQUIV_EVERY_PASS);
+    cv.z = fn_Effective_Depth(pt);
     if (Error_Recorded()) return;
 
     Frictional_Resistance(cv, b, pt.z0, pt.y_sign);
@@ -347,7 +347,8 @@ double fn_Cemented_Silt_Equivalent_Depth(int L, double Ftot) {
   Py_Layer_Top top;
   if (!fn_Py_Layer_Top(L, top)) return top.node < 1 ? EQUIV_DEPTH_UNSET : 0.0;
   const double xv = top.xv, b = top.b, c = top.c, g = top.gamma;
-  const double phi = fn_Phi(xv) * PI / 180.0;
+  const Node_Soil& v = RS().sol.pile.node(top.node).soil;
+  const double phi = (v.b_Read != 0 ? v.rd_Phi : fn_Phi(xv)) * PI / 180.0;
   if (Error_Recorded()) return 0.0;
   const double z0 = xv - s.prob.soil.rd_GroundSurfaceDepth;
   const bool cyclic = s.prob.opt.b_CyclicLoading != L_FALSE;

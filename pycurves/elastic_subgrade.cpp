@@ -49,7 +49,6 @@ void Py_Elastic_Subgrade(int L) {
     // The secant modulus does not depend on the deflection.
     pm.rd_SoilModulus(k) = pt.pm * Es * pt.b / pt.ym;
     Py_Store_Soil_Force(pt);
-    if (pt.first) py.rd_LayerResistance(L) = 0.0;
   }
 }
 

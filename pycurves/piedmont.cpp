@@ -133,7 +133,6 @@ void Py_Piedmont(int L) {
         y >= SMALL_Y ? fn_Piedmont_p(Ei, pt.b, y) / y * pt.pm / pt.ym : Ei * pt.b / pt.ym;
     // Soil movement loads the node like every other soil spring.
     Py_Store_Soil_Force(pt);
-    if (pt.first) py.rd_LayerResistance(L) = 0.0;
   }
 }
 

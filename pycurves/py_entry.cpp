@@ -6,15 +6,12 @@
 namespace ormyx {
 
 void Compute_Soil_Moduli(int iteration) {
-  if (iteration <= 1) {
-    // A new analysis: values kept for the nodes of an earlier one may be stale.
-    Invalidate_Node_Cache();
-    Py_Clear_Threshold_Holds();
-  }
+  if (iteration <= 1) Py_Clear_Threshold_Holds();  // a new analysis
   Py_Layer_Pass();
 }
 bool fn_Layer_Lacks_Equivalent_Depth(int L) { return fn_Py_Layer_Lacks_Equivalent_Depth(L); }
 bool fn_Layer_Has_Rock_Above(int L) { return fn_Py_Layer_Has_Rock_Above(L); }
-void Setup_Vuggy_Limestone_Layer(int L) { Py_Setup_Vuggy_Limestone_Layer(L); }
+bool fn_Layer_Set_Up_With_Case(int L) { return fn_Py_Layer_Set_Up_With_Case(L); }
+void Set_Up_Layer_For_Case(int L) { Py_Set_Up_Layer_For_Case(L); }
 
 }  // namespace ormyx

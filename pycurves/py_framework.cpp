@@ -14,26 +14,42 @@ namespace ormyx {
 
 namespace {
 
-// The model table, in the order the keywords are compared.
+// The p-y model table: a row per keyword, columns as in Py_Model_Entry.
+constexpr unsigned RESISTANCE = KEEPS_LAYER_RESISTANCE;
 const Py_Model_Entry PY_MODEL_TABLE[] = {
-    {"SoftClay", Py_Soft_Clay, false},
-    {"SoftClyJ", Py_Soft_Clay_J, false},
-    {"StfClyBW", Py_Stiff_Clay_Water, false},
-    {"StfClyAW", Py_Stiff_Clay_No_Water, false},
-    {"StfClyAK", Py_Stiff_Clay_No_Water_K, false},
-    {"Sand", Py_Reese_Sand, false},
-    {"API Sand", Py_API_Sand, false},
-    {"Liq Sand", Py_Liquefied_Sand, false},
-    {"Cem Silt", Py_Cemented_Silt, false},
-    {"User p-y", Py_User_Input, false},
-    {"WeakRock", Py_Weak_Rock, true},
-    {"Vuggy LS", Py_Vuggy_Limestone, true},
-    {"MassRock", Py_Massive_Rock, true},
-    {"KS Loess", Py_Loess, false},
-    {"Piedmont", Py_Piedmont, true},
-    {"Elast SG", Py_Elastic_Subgrade, true},
+    {"SoftClay", Py_Soft_Clay, PY_SOIL, fn_Soft_Clay_Equivalent_Depth, EQUIV_EVERY_PASS,
+     INTERFACE_COHESIVE, RESISTANCE, false},
+    {"SoftClyJ", Py_Soft_Clay_J, PY_SOIL, fn_Soft_Clay_J_Equivalent_Depth, EQUIV_EVERY_PASS,
+     INTERFACE_COHESIVE, RESISTANCE, false},
+    {"StfClyBW", Py_Stiff_Clay_Water, PY_SOIL, fn_Stiff_Clay_Water_Equivalent_Depth, EQUIV_EVERY_PASS,
+     INTERFACE_COHESIVE, RESISTANCE, false},
+    {"StfClyAW", Py_Stiff_Clay_No_Water, PY_SOIL, fn_Stiff_Clay_No_Water_Equivalent_Depth, EQUIV_EVERY_PASS,
+     INTERFACE_COHESIVE, RESISTANCE, false},
+    {"StfClyAK", Py_Stiff_Clay_No_Water_K, PY_SOIL, fn_Stiff_Clay_No_Water_Equivalent_Depth, EQUIV_EVERY_PASS,
+     INTERFACE_COHESIVE, RESISTANCE, false},
+    {"Sand", Py_Reese_Sand, PY_SOIL, fn_Reese_Sand_Equivalent_Depth, EQUIV_ONCE_PER_RUN,
+     INTERFACE_COHESIONLESS, RESISTANCE, false},
+    {"API Sand", Py_API_Sand, PY_SOIL, fn_API_Sand_Equivalent_Depth, EQUIV_EVERY_PASS,
+     INTERFACE_COHESIONLESS, RESISTANCE, false},
+    {"Liq Sand", Py_Liquefied_Sand, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_COHESIONLESS, RESISTANCE | KEEPS_LIQUEFIED_RESISTANCE, false},
+    {"Cem Silt", Py_Cemented_Silt, PY_SOIL, fn_Cemented_Silt_Equivalent_Depth, EQUIV_EVERY_PASS,
+     INTERFACE_CEMENTED, RESISTANCE, false},
+    {"User p-y", Py_User_Input, PY_OUTSIDE, nullptr, EQUIV_NONE,
+     INTERFACE_USER, RESISTANCE, false},
+    {"WeakRock", Py_Weak_Rock, PY_WEAK_ROCK, nullptr, EQUIV_NONE,
+     INTERFACE_ROCK, KEEPS_NOTHING, false},
+    {"Vuggy LS", Py_Vuggy_Limestone, PY_ROCK, nullptr, EQUIV_NONE,
+     INTERFACE_ROCK, KEEPS_NOTHING, true},
+    {"MassRock", Py_Massive_Rock, PY_ROCK, nullptr, EQUIV_NONE,
+     INTERFACE_ROCK, KEEPS_NOTHING, false},
+    {"KS Loess", Py_Loess, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_COHESIONLESS, KEEPS_NOTHING, false},
+    {"Piedmont", Py_Piedmont, PY_ROCK, nullptr, EQUIV_NONE,
+     INTERFACE_OTHER, KEEPS_NOTHING, false},
+    {"Elast SG", Py_Elastic_Subgrade, PY_ROCK, nullptr, EQUIV_NONE,
+     INTERFACE_ELASTIC, KEEPS_NOTHING, false},
 };
-
 
 // Point range of layer L from the layer's first and last entries, kept
 // within the points that exist in the current mode.
@@ -52,6 +68,20 @@ int Point_Limit() {
   return n;
 }
 
+// The rock flag and count after layer L's routine has run in a pass (a
+// model outside the flags leaves both as they are), and the layer
+// resistance of a model that keeps none.
+void Finish_Layer(int L, const Py_Model_Entry& e) {
+  Py_State& py = RS().py;
+  if (!(e.keeps & KEEPS_LAYER_RESISTANCE)) py.rd_LayerResistance(L) = 0.0;
+  if (e.rock == PY_OUTSIDE) return;
+  // A weak-rock layer counts itself before the test, so it always flags
+  // itself; other rock-type layers flag only the layers below them.
+  if (e.rock == PY_WEAK_ROCK) ++py.i_RockLayerCount;
+  if (py.i_RockLayerCount >= 1) py.ib_RockAbove(L) = L_TRUE;
+  if (e.rock == PY_ROCK) ++py.i_RockLayerCount;
+}
+
 }  // namespace
 
 const Py_Model_Entry* fn_Py_Model_Of_Layer(int L) {
@@ -61,8 +91,6 @@ const Py_Model_Entry* fn_Py_Model_Of_Layer(int L) {
     if (kw == e.keyword) return &e;
   return nullptr;
 }
-
-bool fn_Layer_Keyword_Is(int L, std::string_view kw) { return fn_Layer_Keyword(L) == kw; }
 
 void Py_Layer_Pass() {
   Run_State& s = RS();
@@ -76,21 +104,13 @@ void Py_Layer_Pass() {
     const Py_Model_Entry* e = fn_Py_Model_Of_Layer(L);
     if (!e) continue;
     Set_Point_Range(L, Point_Limit());
-    if (e->routine) e->routine(L);
+    e->routine(L);
     if (Error_Recorded()) return;
-    if (e->keyword == "User p-y") continue;
-    // A weak-rock layer counts itself before the test, so it always flags
-    // itself; other rock-type layers flag only the layers below them.
-    if (e->keyword == "WeakRock") ++py.i_RockLayerCount;
-    if (py.i_RockLayerCount >= 1) py.ib_RockAbove(L) = L_TRUE;
-    if (e->rock && e->keyword != "WeakRock") ++py.i_RockLayerCount;
+    Finish_Layer(L, *e);
   }
 }
 
-void Set_Py_Report_Mode(int n) {
-  RS().py.i_ReportMode = n > 0 ? n : 0;
-  Invalidate_Node_Cache();  // the points are other depths now
-}
+void Set_Py_Report_Mode(int n) { RS().py.i_ReportMode = n > 0 ? n : 0; }
 bool fn_Py_Report_Mode() { return RS().py.i_ReportMode != 0; }
 
 void Py_Report_Layer(int L) {
@@ -100,12 +120,17 @@ void Py_Report_Layer(int L) {
   py.i_RockLayerCount = py.ib_RockAbove(L) != 0 ? 1 : 0;
   if (s.sol.pile.i_TopNodeInLayer(L) == 0) return;
   const Py_Model_Entry* e = fn_Py_Model_Of_Layer(L);
-  if (!e || !e->routine) return;
+  if (!e) return;
   Set_Point_Range(L, Point_Limit());
   e->routine(L);
 }
 
-void Py_Setup_Vuggy_Limestone_Layer(int L) {
+bool fn_Py_Layer_Set_Up_With_Case(int L) {
+  const Py_Model_Entry* e = fn_Py_Model_Of_Layer(L);
+  return e && e->case_set_up;
+}
+
+void Py_Set_Up_Layer_For_Case(int L) {
   Run_State& s = RS();
   Py_State& py = s.py;
   if (L < 1 || L > fn_Layer_Count() || s.sol.pile.i_TopNodeInLayer(L) == 0) return;
@@ -113,8 +138,9 @@ void Py_Setup_Vuggy_Limestone_Layer(int L) {
   if (!e) return;
   py.i_ReportMode = 0;
   Set_Point_Range(L, Point_Limit());
-  if (e->routine) e->routine(L);
+  e->routine(L);
   if (Error_Recorded()) return;
+  if (!(e->keeps & KEEPS_LAYER_RESISTANCE)) py.rd_LayerResistance(L) = 0.0;
   if (py.i_RockLayerCount >= 1) py.ib_RockAbove(L) = L_TRUE;
   ++py.i_RockLayerCount;
 }
@@ -138,20 +164,10 @@ void Compute_Equivalent_Depth(int L) {
     Ftot += py.rd_LayerResistance(i);
     if (Ftot > 1.0e20) Ftot = 100.0;
   }
-  double heq = 0.0;
-  if (fn_Layer_Keyword_Is(L, "SoftClay"))
-    heq = fn_Soft_Clay_Equivalent_Depth(L, Ftot, false);
-  else if (fn_Layer_Keyword_Is(L, "SoftClyJ"))
-    heq = fn_Soft_Clay_Equivalent_Depth(L, Ftot, true);
-  else if (fn_Layer_Keyword_Is(L, "StfClyBW") || fn_Layer_Keyword_Is(L, "StfClyAW") ||
-           fn_Layer_Keyword_Is(L, "StfClyAK"))
-    heq = fn_Stiff_Clay_Equivalent_Depth(L, Ftot);
-  else if (fn_Layer_Keyword_Is(L, "Sand") || fn_Layer_Keyword_Is(L, "API Sand"))
-    heq = fn_Sand_Equivalent_Depth(L, Ftot);
-  else if (fn_Layer_Keyword_Is(L, "Cem Silt"))
-    heq = fn_Cemented_Silt_Equivalent_Depth(L, Ftot);
-  else
-    return;  // the other models take no part in the correction: the stored depth stays
+  const Py_Model_Entry* e = fn_Py_Model_Of_Layer(L);
+  // The other models take no part in the correction: the stored depth stays.
+  if (!e || !e->equivalent_depth) return;
+  const double heq = e->equivalent_depth(L, Ftot);
   if (Error_Recorded()) return;
   py.rd_EquivDepthTop(L) = heq;
 }
@@ -174,6 +190,12 @@ bool fn_Py_Layer_Top(int L, Py_Layer_Top& t) {
   if (t.node < 1) return false;
   t.xv = pm.rd_Depth(t.node);
   t.b = fn_Node_Section(t.node).rd_Diameter;
+  const Node_Soil& v = pm.node(t.node).soil;
+  if (v.b_Read != 0) {
+    t.c = v.rd_c;
+    t.gamma = v.rd_Gamma;
+    return true;
+  }
   t.c = fn_c(t.xv);
   if (Error_Recorded()) return false;
   t.gamma = fn_Gamma_Average(t.xv);
@@ -211,32 +233,28 @@ bool Py_Begin_Point(int L, int k, Py_Point& pt) {
     pt.x = pt.xv;
     pt.ys = 0.0;
     pt.y_sign = fn_Deflection_At_Depth(pt.xv);
+    pt.b = Section_Properties_At_X(pt.x).rd_Diameter;
+    pt.pm = fn_p_Multiplier(pt.x);
+    pt.ym = fn_y_Multiplier(pt.x);
+    pt.soil = nullptr;
+    pt.y_rel = 0.0;
   } else {
+    const Node_Values& v = pm.node(k);
     pt.xv = pm.rd_Depth(k);
     pt.x = pm.rd_X(k);
     pt.ys = fn_Soil_Movement_Present() ? pm.rd_SoilMovement(k) : 0.0;
     pt.y_sign = pm.rd_Y(k);
+    pt.b = v.section.rd_Diameter;
+    pt.pm = v.soil.rd_pMultiplier;
+    pt.ym = v.soil.rd_yMultiplier;
+    pt.soil = v.soil.b_Read != 0 ? &v.soil : nullptr;
+    pt.y_rel = std::fabs(pm.rd_Y(k) - pt.ys) / pt.ym;
   }
   pt.z0 = pt.xv - s.prob.soil.rd_GroundSurfaceDepth;
-  pt.b = fn_Node_Section(k).rd_Diameter;
-  pt.pm = fn_p_Multiplier(pt.x);
-  pt.ym = fn_y_Multiplier(pt.x);
-  pt.y_rel = pt.report ? 0.0 : std::fabs(pm.rd_Y(k) - pt.ys) / pt.ym;
   return !Error_Recorded();
 }
 
-Soil_Node_Values* fn_New_Soil_Values(const Py_Point& pt) {
-  if (pt.report) return nullptr;
-  Run_State& s = RS();
-  Soil_Node_Values& v = s.py.soil_node(pt.k);
-  v = Soil_Node_Values{};
-  v.i_Stamp = s.sol.cache.i_Generation + 1;
-  v.i_Layer = pt.L;
-  v.rd_Depth = pt.xv;
-  return &v;
-}
-
-double fn_Effective_Depth(const Py_Point& pt, Equivalent_Depth_Rule rule) {
+double fn_Effective_Depth(const Py_Point& pt) {
   Run_State& s = RS();
   const Soil_Records& soil = s.prob.soil;
   const Py_State& py = s.py;
@@ -244,10 +262,13 @@ double fn_Effective_Depth(const Py_Point& pt, Equivalent_Depth_Rule rule) {
   if (L <= 1) return pt.z0;
   double z = pt.z0;
   if (py.i_RockLayerCount == 0) {
-    if (!pt.report && pt.first &&
-        (rule == EQUIV_EVERY_PASS || py.rd_EquivDepthTop(L) == EQUIV_DEPTH_UNSET)) {
-      Compute_Equivalent_Depth(L);
-      if (Error_Recorded()) return 0.0;
+    if (!pt.report && pt.first) {
+      const Py_Model_Entry* e = fn_Py_Model_Of_Layer(L);
+      const Equivalent_Depth_Rule rule = e ? e->equivalent_rule : EQUIV_NONE;
+      if (rule == EQUIV_EVERY_PASS || (rule == EQUIV_ONCE_PER_RUN && py.rd_EquivDepthTop(L) == EQUIV_DEPTH_UNSET)) {
+        Compute_Equivalent_Depth(L);
+        if (Error_Recorded()) return 0.0;
+      }
     }
     z = pt.xv - soil.XLayerTop(L) + py.rd_EquivDepthTop(L);
   }

@@ -15,6 +15,7 @@
 
 #include "engine/run_state.h"
 #include "pycurves/py_state.h"
+#include "pycurves/soil_properties.h"
 
 namespace ormyx {
 
@@ -34,25 +35,76 @@ bool fn_Py_Report_Mode();
 // without points or without a model).
 void Py_Report_Layer(int L);
 
-// The routine table entry of layer L's keyword; nullptr when none matches.
+// When a model computes the equivalent depth of its layer (the layered-soil
+// correction): never, at the first node of every solution pass, or once per
+// run.
+enum Equivalent_Depth_Rule { EQUIV_NONE, EQUIV_EVERY_PASS, EQUIV_ONCE_PER_RUN };
+
+// How a layer takes part in the rock flags (a layer flagged as lying below a
+// rock-type layer takes no layered-soil correction).
+enum Py_Rock_Role {
+  PY_SOIL,       // flagged when a rock-type layer lies above
+  PY_ROCK,       // rock-type: flags the layers below, flagged itself only below rock
+  PY_WEAK_ROCK,  // rock-type that flags itself as well
+  PY_OUTSIDE     // neither flagged nor flagging (user-input curves)
+};
+
+// Kind of soil a layer counts as where the strength fn_c is taken at a layer
+// interface.
+enum Interface_Class {
+  INTERFACE_OTHER,
+  INTERFACE_COHESIVE,
+  INTERFACE_COHESIONLESS,
+  INTERFACE_ROCK,
+  INTERFACE_USER,
+  INTERFACE_ELASTIC,
+  INTERFACE_CEMENTED  // cohesive where its profile point has cohesion, else cohesionless
+};
+
+// What a model's routine keeps in the p-y state for the layers below it.
+enum Py_Kept_State : unsigned {
+  KEEPS_NOTHING = 0,
+  // The integral of its resistance over the layer (rd_LayerResistance); the
+  // pass sets it to 0 for a layer whose model keeps none.
+  KEEPS_LAYER_RESISTANCE = 1,
+  // A copy of it (rd_LiquefiedLayerResistance) that stands in for the layer
+  // resistance once that has dropped below 0.01.
+  KEEPS_LIQUEFIED_RESISTANCE = 2
+};
+
+using Py_Equivalent_Depth_Routine = double (*)(int L, double Ftot);
+
+// One row of the p-y model table: everything the framework needs to know of
+// a soil model. Adding a model touches its own file and one row.
 struct Py_Model_Entry {
   std::string_view keyword;   // without trailing blanks
   Py_Layer_Routine routine;   // the model routine of the keyword
-  bool rock;                  // rock-type layer for the layered-soil correction
+  Py_Rock_Role rock;
+  // Depth of the layer's own soil that holds the resistance Ftot of the
+  // layers above, and when it is computed; nullptr and EQUIV_NONE for a
+  // model without a layered-soil correction.
+  Py_Equivalent_Depth_Routine equivalent_depth;
+  Equivalent_Depth_Rule equivalent_rule;
+  Interface_Class interface_class;
+  unsigned keeps;             // Py_Kept_State bits
+  // The routine also runs while a load case is set up, once per node, to
+  // give its nodes their starting moduli (vuggy limestone).
+  bool case_set_up;
 };
+// The row of layer L's keyword; nullptr when none matches.
 const Py_Model_Entry* fn_Py_Model_Of_Layer(int L);
-// Layer L's keyword equals kw (kw without trailing blanks).
-bool fn_Layer_Keyword_Is(int L, std::string_view kw);
 
-// The call of the vuggy-limestone routine for layer L while a load case is
-// set up, with its rock flag and count.
-void Py_Setup_Vuggy_Limestone_Layer(int L);
+// The call of layer L's routine while a load case is set up (models with
+// case_set_up), with its rock flag and count.
+void Py_Set_Up_Layer_For_Case(int L);
+bool fn_Py_Layer_Set_Up_With_Case(int L);
 bool fn_Py_Layer_Lacks_Equivalent_Depth(int L);
 bool fn_Py_Layer_Has_Rock_Above(int L);
 
 // Layered-soil correction: the depth at which layer L's own soil, as a
-// half-space, holds the resistance of the layers above; stored in
-// rd_EquivDepthTop(L). Uses the properties at the layer's first node.
+// half-space, holds the resistance of the layers above (the routine of its
+// model row); stored in rd_EquivDepthTop(L). Uses the properties at the
+// layer's first node.
 void Compute_Equivalent_Depth(int L);
 
 // Sloping ground factor of the clay models for a pile deflection y (the
@@ -78,31 +130,35 @@ struct Py_Point {
   double ys = 0.0;      // soil movement at the node
   double y_rel = 0.0;   // |y - ys| / ym at the node (solution mode)
   double y_sign = 0.0;  // pile deflection for the slope sign test
+  // The node's soil values when they were read without an error (solution
+  // mode); nullptr in report mode and at a node where a look-up fails.
+  const Node_Soil* soil = nullptr;
 };
 
 // Depth, diameter, multipliers, soil movement and relative deflection of
-// point k of layer L. False when an error is recorded.
+// point k of layer L; in solution mode from the node's table entry. False
+// when an error is recorded.
 bool Py_Begin_Point(int L, int k, Py_Point& pt);
 
-// The depth-only soil values kept for node pt.k in this analysis when they
-// belong to its layer and depth; nullptr otherwise and in report mode.
-inline Soil_Node_Values* fn_Kept_Soil_Values(const Py_Point& pt) {
-  if (pt.report) return nullptr;
-  Run_State& s = RS();
-  Soil_Node_Values& v = s.py.soil_node(pt.k);
-  if (v.i_Stamp == s.sol.cache.i_Generation + 1 && v.i_Layer == pt.L && v.rd_Depth == pt.xv) return &v;
-  return nullptr;
+// Soil values at point pt: the node's when it has them, otherwise read from
+// the profile at its depth by the functions of soil_properties.h, which
+// record their errors (the caller tests Error_Recorded() afterwards).
+inline double fn_Point_c(const Py_Point& pt) { return pt.soil ? pt.soil->rd_c : fn_c(pt.xv); }
+inline double fn_Point_c_Average(const Py_Point& pt) { return pt.soil ? pt.soil->rd_cAverage : fn_c_Average(pt.xv); }
+// Average effective unit weight from the ground surface.
+inline double fn_Point_Gamma(const Py_Point& pt) { return pt.soil ? pt.soil->rd_Gamma : fn_Gamma_Average(pt.xv); }
+inline double fn_Point_Epsilon50(const Py_Point& pt) { return pt.soil ? pt.soil->rd_Epsilon50 : fn_Epsilon50(pt.xv); }
+inline double fn_Point_J(const Py_Point& pt) { return pt.soil ? pt.soil->rd_J : fn_J(pt.xv); }
+// Friction angle (degrees).
+inline double fn_Point_Phi(const Py_Point& pt) { return pt.soil ? pt.soil->rd_Phi : fn_Phi(pt.xv); }
+inline bool fn_Point_At_Interface(const Py_Point& pt) {
+  return pt.soil ? pt.soil->b_AtInterface != 0 : fn_c_At_Interface(pt.xv);
 }
-// The entry of node pt.k made ready to receive its values (stamped for the
-// layer and depth, resistance cleared); nullptr in report mode.
-Soil_Node_Values* fn_New_Soil_Values(const Py_Point& pt);
 
-// When a model recomputes the equivalent depth of its layer.
-enum Equivalent_Depth_Rule { EQUIV_EVERY_PASS, EQUIV_ONCE_PER_RUN };
 // Effective depth for the strength equations (layered-soil correction);
-// calls Compute_Equivalent_Depth at the first node in solution mode. The
-// caller tests Error_Recorded() afterwards.
-double fn_Effective_Depth(const Py_Point& pt, Equivalent_Depth_Rule rule);
+// calls Compute_Equivalent_Depth at the first node in solution mode as the
+// layer's model row says. The caller tests Error_Recorded() afterwards.
+double fn_Effective_Depth(const Py_Point& pt);
 
 // Under soil movement: rd_SoilForce = ys * rd_SoilModulus + distributed load.
 void Py_Store_Soil_Force(const Py_Point& pt);

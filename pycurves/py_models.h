@@ -29,14 +29,14 @@ void Py_Piedmont(int L);                // "Piedmont"
 void Py_Elastic_Subgrade(int L);        // "Elast SG": linear elastic subgrade
 
 // Equivalent depth of layer L holding the resistance Ftot of the layers
-// above (properties at the layer's first node), one per model family that
-// takes part in the layered-soil correction.
-double fn_Soft_Clay_Equivalent_Depth(int L, double Ftot, bool with_J);
-// "StfClyBW", "StfClyAW", "StfClyAK" (the routine tells them by keyword).
-double fn_Stiff_Clay_Equivalent_Depth(int L, double Ftot);
-// "Sand    " and "API Sand".
-double fn_Sand_Equivalent_Depth(int L, double Ftot);
-// "Cem Silt".
-double fn_Cemented_Silt_Equivalent_Depth(int L, double Ftot);
+// above (properties at the layer's first node), for the models that take
+// part in the layered-soil correction.
+double fn_Soft_Clay_Equivalent_Depth(int L, double Ftot);             // "SoftClay"
+double fn_Soft_Clay_J_Equivalent_Depth(int L, double Ftot);           // "SoftClyJ"
+double fn_Stiff_Clay_Water_Equivalent_Depth(int L, double Ftot);      // "StfClyBW"
+double fn_Stiff_Clay_No_Water_Equivalent_Depth(int L, double Ftot);   // "StfClyAW", "StfClyAK"
+double fn_Reese_Sand_Equivalent_Depth(int L, double Ftot);            // "Sand    "
+double fn_API_Sand_Equivalent_Depth(int L, double Ftot);              // "API Sand"
+double fn_Cemented_Silt_Equivalent_Depth(int L, double Ftot);         // "Cem Silt"
 
 }  // namespace ormyx

@@ -177,7 +177,7 @@ double fn_Weak_Rock_p(const Weak_Rock_Curve& cv, double y) {
 void Report_Weak_Rock_Curve(const Py_Point& pt, const Weak_Rock_Curve& cv) {
   const bool us = RS().prob.opt.IUNITS == US_UNITS;
   const std::string len = fn_Py_Length_Unit(), stress = fn_Py_Stress_Unit();
-  const double gamma = fn_Gamma_Average(pt.xv);
+  const double gamma = fn_Point_Gamma(pt);
   if (Error_Recorded()) return;
   Py_Report_Title("p-y Curve Computed Using Weak Rock Criteria");
   Py_Report_Depth_Lines(pt.L, pt.xv, pt.z0, 12);
@@ -343,12 +343,12 @@ void Py_Weak_Rock(int L) {
   for (int k = py.i_FirstPoint; k <= py.i_LastPoint; ++k) {
     if (!Py_Begin_Point(L, k, pt)) return;
     const double xv = pt.xv, b = pt.b;
-    const double qu = fn_c(xv);
+    const double qu = fn_Point_c(pt);
     if (Error_Recorded()) return;
     cv.qu = qu;
 
     // Strength checks away from interfaces, where the strength is the layer's own.
-    if (!fn_c_At_Interface(xv)) {
+    if (!fn_Point_At_Interface(pt)) {
       if (!(qu > 0.0)) {
         Write_Input_Error_62(L);
         return;
@@ -413,8 +413,6 @@ void Py_Weak_Rock(int L) {
     const double y = pt.y_rel;
     pm.rd_SoilModulus(k) = (y < cv.yA) ? cv.Kir : pt.pm * fn_Weak_Rock_p(cv, y) / y / pt.ym;
     Py_Store_Soil_Force(pt);
-    // Rock takes no part in the layered-soil correction.
-    if (pt.first) py.rd_LayerResistance(L) = 0.0;
   }
 }
 
@@ -429,9 +427,9 @@ void Py_Vuggy_Limestone(int L) {
   for (int k = py.i_FirstPoint; k <= py.i_LastPoint; ++k) {
     if (!Py_Begin_Point(L, k, pt)) return;
     const double b = pt.b;
-    cv.qu = fn_c(pt.xv);
+    cv.qu = fn_Point_c(pt);
     if (Error_Recorded()) return;
-    const double gamma = fn_Gamma_Average(pt.xv);
+    const double gamma = fn_Point_Gamma(pt);
     if (Error_Recorded()) return;
     // Without strength the curve has no slope and no end: stop as for weak rock.
     if (!(cv.qu > 0.0)) {
@@ -458,7 +456,6 @@ void Py_Vuggy_Limestone(int L) {
     // Soil movement is not considered: the deflection itself enters the curve.
     const double y = std::fabs(pm.rd_Y(k)) / pt.ym;
     pm.rd_SoilModulus(k) = (y >= VUGGY_SMALL_Y) ? fn_Vuggy_p(cv, y) / y * pt.pm / pt.ym : 2000.0 * cp / pt.ym;
-    if (pt.first) py.rd_LayerResistance(L) = 0.0;
   }
 }
 
@@ -467,7 +464,7 @@ void Py_Massive_Rock(int L) {
   if (py.i_FirstPoint < 1 || py.i_LastPoint < py.i_FirstPoint) return;
   Py_Point pt;
   if (!Py_Begin_Point(L, py.i_FirstPoint, pt)) return;
-  fn_Gamma_Average(pt.xv);
+  fn_Point_Gamma(pt);
   if (Error_Recorded()) return;
   fn_HB_qu_at_DepthX(pt.xv);
   if (Error_Recorded()) return;

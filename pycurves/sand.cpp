@@ -227,7 +227,9 @@ double fn_Default_k(double phi_deg, double gamma) {
 // Depth in a half-space of layer L's sand at which the integral of the
 // wedge resistance (Reese A factor) reaches Ftot: stepwise integration down
 // to the depth where wedge and flow-around meet, flow-around beyond.
-double fn_Sand_Equivalent_Depth(int L, double Ftot) {
+namespace {
+
+double Sand_Equivalent_Depth(int L, double Ftot, Sand_Criteria model) {
   const Run_State& s = RS();
   const Pile_Model& pm = s.sol.pile;
   const int node = L >= 1 && L <= MAX_LAYERS ? pm.i_TopNodeInLayer(L) : 0;
@@ -235,13 +237,14 @@ double fn_Sand_Equivalent_Depth(int L, double Ftot) {
   const double xv = pm.rd_Depth(node);
   const double z0 = xv - s.prob.soil.rd_GroundSurfaceDepth;
   const double b = fn_Node_Section(node).rd_Diameter;
-  const double phi = fn_Phi(xv) * PI / 180.0;
+  const Node_Soil& v = pm.node(node).soil;
+  const double phi = (v.b_Read != 0 ? v.rd_Phi : fn_Phi(xv)) * PI / 180.0;
   if (Error_Recorded()) return 0.0;
-  const double gamma = fn_Gamma_Average(xv);
+  const double gamma = v.b_Read != 0 ? v.rd_Gamma : fn_Gamma_Average(xv);
   if (Error_Recorded()) return 0.0;
   const bool cyclic = s.prob.opt.b_CyclicLoading != L_FALSE;
   Sand_Angles an;
-  Set_Sand_Angles(phi, fn_Sand_K0(fn_Layer_Keyword_Is(L, "API Sand") ? SAND_API : SAND_REESE), an);
+  Set_Sand_Angles(phi, fn_Sand_K0(model), an);
   Sand_Depth_Constants dc;
   Set_Sand_Depth_Constants(an, b, dc);
   const double C1 = dc.C1, C2 = dc.C2, C3 = dc.C3, zr = dc.zr;
@@ -265,21 +268,16 @@ double fn_Sand_Equivalent_Depth(int L, double Ftot) {
   return zr + (Ftot - F) / flow;
 }
 
+}  // namespace
+
+double fn_Reese_Sand_Equivalent_Depth(int L, double Ftot) { return Sand_Equivalent_Depth(L, Ftot, SAND_REESE); }
+double fn_API_Sand_Equivalent_Depth(int L, double Ftot) { return Sand_Equivalent_Depth(L, Ftot, SAND_API); }
+
 bool Sand_Depth_Values(const Py_Point& pt, double& phi_deg, double& gamma) {
-  if (const Soil_Node_Values* nv = fn_Kept_Soil_Values(pt)) {
-    phi_deg = nv->rd_Phi;
-    gamma = nv->rd_Gamma;
-    return true;
-  }
-  phi_deg = fn_Phi(pt.xv);
+  phi_deg = fn_Point_Phi(pt);
   if (Error_Recorded()) return false;
-  gamma = fn_Gamma_Average(pt.xv);
-  if (Error_Recorded()) return false;
-  if (Soil_Node_Values* v = fn_New_Soil_Values(pt)) {
-    v->rd_Phi = phi_deg;
-    v->rd_Gamma = gamma;
-  }
-  return true;
+  gamma = fn_Point_Gamma(pt);
+  return !Error_Recorded();
 }
 
 }  // namespace ormyx

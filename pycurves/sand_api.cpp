@@ -115,9 +115,8 @@ void Py_API_Sand(int L) {
   for (int k = py.i_FirstPoint; k <= py.i_LastPoint; ++k) {
     if (!Py_Begin_Point(L, k, pt)) return;
     const double b = pt.b;
-    // The depth-only values of a node are looked up once per analysis.
     if (!Sand_Depth_Values(pt, cv.phi_deg, cv.gamma)) return;
-    cv.z = fn_Effective_Depth(pt, EQUIV_EVERY_PASS);
+    cv.z = fn_Effective_Depth(pt);
     if (Error_Recorded()) return;
     const double phi = cv.phi_deg * std::numbers::pi / 180.0;
     if (!pt.first && phi < 1.0e-10) {

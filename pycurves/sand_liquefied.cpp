@@ -144,7 +144,7 @@ void Py_Liquefied_Sand(int L) {
   const double kN_m_to_fpl = cv.us ? LB_IN_PER_KN_M : 1.0;
   for (int k = py.i_FirstPoint; k <= py.i_LastPoint; ++k) {
     if (!Py_Begin_Point(L, k, pt)) return;
-    cv.gamma = fn_Gamma_Average(pt.xv);
+    cv.gamma = fn_Point_Gamma(pt);
     if (Error_Recorded()) return;
 
     // Diameter factor relative to the 0.3 m pile of the tests.

@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
+#include "pycurves/py_framework.h"
 #include "pycurves/py_report.h"
 
 namespace ormyx {
@@ -17,16 +18,6 @@ namespace {
 
 constexpr double DEPTH_TOLERANCE = 1.0e-6;
 constexpr const char* SUPPORT_ADDRESS = "support@ormyx.dev";
-
-// Kinds of soil at a layer interface, as fn_c distinguishes them.
-enum Strength_Class : int {
-  CLASS_OTHER = 0,
-  CLASS_COHESIVE = 1,
-  CLASS_COHESIONLESS = 2,
-  CLASS_ROCK = 3,
-  CLASS_USER = 4,
-  CLASS_ELASTIC = 5
-};
 
 const Soil_Profile_Record& Profile() { return RS().prob.soil.Soil_Profile_Points; }
 
@@ -39,23 +30,14 @@ int Point_Count() {
 }
 
 
-bool Is_One_Of(std::string_view kw, std::initializer_list<std::string_view> list) {
-  for (std::string_view s : list)
-    if (kw == s) return true;
-  return false;
-}
-
-// Class of layer L at an interface; c_point is the strength of the layer's
-// point at the interface (a cemented silt without cohesion is cohesionless).
-int fn_Strength_Class(int L, double c_point) {
-  const std::string_view kw = fn_Layer_Keyword(L);
-  if (Is_One_Of(kw, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})) return CLASS_COHESIVE;
-  if (Is_One_Of(kw, {"Sand", "API Sand", "Liq Sand", "KS Loess"})) return CLASS_COHESIONLESS;
-  if (kw == "User p-y") return CLASS_USER;
-  if (Is_One_Of(kw, {"WeakRock", "Vuggy LS", "MassRock"})) return CLASS_ROCK;
-  if (kw == "Cem Silt") return c_point > 0.0 ? CLASS_COHESIVE : CLASS_COHESIONLESS;
-  if (kw == "Elast SG") return CLASS_ELASTIC;
-  return CLASS_OTHER;
+// Class of layer L at an interface from its model row; c_point is the
+// strength of the layer's point at the interface (a cemented silt without
+// cohesion is cohesionless).
+Interface_Class fn_Strength_Class(int L, double c_point) {
+  const Py_Model_Entry* e = fn_Py_Model_Of_Layer(L);
+  if (!e) return INTERFACE_OTHER;
+  if (e->interface_class == INTERFACE_CEMENTED) return c_point > 0.0 ? INTERFACE_COHESIVE : INTERFACE_COHESIONLESS;
+  return e->interface_class;
 }
 
 const char* TF(bool b) { return b ? "T" : "F"; }
@@ -141,16 +123,16 @@ int fn_Layer_Above_Interface(double xv) {
 // Strength at the interface below layer L by the kinds of layers L and L + 1:
 // c1 is the upper layer's value at its bottom, c2 the lower layer's at its top.
 double fn_Interface_Strength(int L, double c1, double c2) {
-  const int above = fn_Strength_Class(L, c1);
-  const int below = fn_Strength_Class(L + 1, c2);
-  const bool above_strong = above == CLASS_COHESIVE || above == CLASS_ROCK;
-  const bool below_strong = below == CLASS_COHESIVE || below == CLASS_ROCK;
-  const bool above_weak = above == CLASS_COHESIONLESS || above == CLASS_USER || above == CLASS_ELASTIC;
-  const bool below_weak = below == CLASS_COHESIONLESS || below == CLASS_USER || below == CLASS_ELASTIC;
-  if (above == CLASS_COHESIVE && below == CLASS_COHESIVE) return (c1 + c2) / 2.0;
-  if (above == CLASS_COHESIVE && below == CLASS_ROCK) return (2.0 * c1 + c2) / 2.0;
-  if (above == CLASS_ROCK && below == CLASS_COHESIVE) return (2.0 * c2 + c1) / 2.0;
-  if (above == CLASS_ROCK && below == CLASS_ROCK) return (c1 + c2) / 2.0;
+  const Interface_Class above = fn_Strength_Class(L, c1);
+  const Interface_Class below = fn_Strength_Class(L + 1, c2);
+  const bool above_strong = above == INTERFACE_COHESIVE || above == INTERFACE_ROCK;
+  const bool below_strong = below == INTERFACE_COHESIVE || below == INTERFACE_ROCK;
+  const bool above_weak = above == INTERFACE_COHESIONLESS || above == INTERFACE_USER || above == INTERFACE_ELASTIC;
+  const bool below_weak = below == INTERFACE_COHESIONLESS || below == INTERFACE_USER || below == INTERFACE_ELASTIC;
+  if (above == INTERFACE_COHESIVE && below == INTERFACE_COHESIVE) return (c1 + c2) / 2.0;
+  if (above == INTERFACE_COHESIVE && below == INTERFACE_ROCK) return (2.0 * c1 + c2) / 2.0;
+  if (above == INTERFACE_ROCK && below == INTERFACE_COHESIVE) return (2.0 * c2 + c1) / 2.0;
+  if (above == INTERFACE_ROCK && below == INTERFACE_ROCK) return (c1 + c2) / 2.0;
   if (above_strong && below_weak) return c1;
   if (above_weak && below_strong) return c2;
   // Two layers the strength table has no rule for (two cohesionless layers,
@@ -161,13 +143,15 @@ double fn_Interface_Strength(int L, double c1, double c2) {
 }
 
 // Strength at a layer interface: point k is the bottom of the upper layer,
-// k + 1 the top of the lower one.
-double fn_Strength_At_Interface(double xv, int k, const Strength_Column& col) {
+// k + 1 the top of the lower one. With failed given, a failure sets it and
+// writes nothing.
+double fn_Strength_At_Interface(double xv, int k, const Strength_Column& col, bool* failed) {
   const int n = Point_Count();
   const bool tip = fn_At_Pile_Tip(xv);
   const int ktop = fn_Layer_Above_Interface(xv);
   if (ktop == 0 || k + 1 > n) {
-    col.interface_not_found(xv, k, tip);
+    if (failed) *failed = true;
+    else col.interface_not_found(xv, k, tip);
     return 0.0;
   }
   const double c1 = col.point(k), c2 = col.point(k + 1);
@@ -347,7 +331,10 @@ bool fn_Profile_Interface_At(double xv) {
 
 }  // namespace
 
-double fn_Strength_At(double xv, const Strength_Column& col) {
+namespace {
+
+// fn_Strength_At; with failed given, a failure sets it and writes nothing.
+double Strength_Lookup(double xv, const Strength_Column& col, bool* failed) {
   const Soil_Profile_Record& pp = Profile();
   const int n = Point_Count();
   int jbot = 0;
@@ -358,43 +345,49 @@ double fn_Strength_At(double xv, const Strength_Column& col) {
     }
   }
   if (jbot == 0) {
-    col.below_profile(xv, n >= 1 ? pp.X(n) : 0.0);
+    if (failed) *failed = true;
+    else col.below_profile(xv, n >= 1 ? pp.X(n) : 0.0);
     return 0.0;
   }
   if (std::fabs(xv - pp.X(n)) <= DEPTH_TOLERANCE) return col.point(n);
-  if (fn_Profile_Interface_At(xv)) return fn_Strength_At_Interface(xv, jbot, col);
+  if (fn_Profile_Interface_At(xv)) return fn_Strength_At_Interface(xv, jbot, col, failed);
   const double dz = pp.X(jbot) - pp.X(jbot - 1);
   if (dz <= 0.0) {
-    Write_Input_Error_60(xv);
+    if (failed) *failed = true;
+    else Write_Input_Error_60(xv);
     return 0.0;
   }
   const double c0 = col.point(jbot - 1), c1 = col.point(jbot);
   return c0 + (c1 - c0) * (xv - pp.X(jbot - 1)) / dz;
 }
 
-double fn_c(double xv) { return fn_Strength_At(xv, {fn_c_Point, Write_Input_Error_5, Write_Interface_Not_Found}); }
+const Strength_Column COHESION_COLUMN = {fn_c_Point, Write_Input_Error_5, Write_Interface_Not_Found};
 
-double fn_c_Average(double xv) {
+// fn_c_Average and fn_Gamma_Average; with failed given, a failure sets it
+// and writes nothing.
+double c_Average(double xv, bool* failed) {
   const Soil_Profile_Record& pp = Profile();
   const int n = Point_Count();
   const double zg = RS().prob.soil.rd_GroundSurfaceDepth;
   if (xv < zg) return 0.0;
   if (n >= 1 && xv > pp.X(n)) {
-    Write_Input_Error_3(xv);
+    if (failed) *failed = true;
+    else Write_Input_Error_3(xv);
     return 0.0;
   }
   if (n < 2) return 0.0;
-  if (xv - zg < DEPTH_TOLERANCE) return fn_c(xv);
+  if (xv - zg < DEPTH_TOLERANCE) return Strength_Lookup(xv, COHESION_COLUMN, failed);
   return fn_Profile_Average(pp.rd_c, xv, zg);
 }
 
-double fn_Gamma_Average(double xv) {
+double Gamma_Average(double xv, bool* failed) {
   const Soil_Profile_Record& pp = Profile();
   const int n = Point_Count();
   const double zg = RS().prob.soil.rd_GroundSurfaceDepth;
   if (xv < zg) return 0.0;
   if (n >= 1 && xv > pp.X(n)) {
-    Write_Input_Error_15(xv);
+    if (failed) *failed = true;
+    else Write_Input_Error_15(xv);
     return 0.0;
   }
   if (n < 2) return 0.0;
@@ -406,6 +399,14 @@ double fn_Gamma_Average(double xv) {
   }
   return fn_Profile_Average(pp.rd_Gamma, xv, zg);
 }
+
+}  // namespace
+
+double fn_Strength_At(double xv, const Strength_Column& col) { return Strength_Lookup(xv, col, nullptr); }
+
+double fn_c(double xv) { return Strength_Lookup(xv, COHESION_COLUMN, nullptr); }
+double fn_c_Average(double xv) { return c_Average(xv, nullptr); }
+double fn_Gamma_Average(double xv) { return Gamma_Average(xv, nullptr); }
 
 double fn_Epsilon50(double xv) {
   bool found = false;
@@ -422,6 +423,21 @@ double fn_Phi(double xv) {
   const double v = fn_Profile_Value(Profile().rd_Phi, xv, found);
   if (!found) Write_Input_Error_4(xv);
   return v;
+}
+
+void Read_Node_Soil(double xv, double x, Node_Soil& soil) {
+  bool failed = false;
+  bool found = true;
+  soil.rd_c = Strength_Lookup(xv, COHESION_COLUMN, &failed);
+  soil.rd_cAverage = c_Average(xv, &failed);
+  soil.rd_Gamma = Gamma_Average(xv, &failed);
+  soil.rd_Phi = fn_Profile_Value(Profile().rd_Phi, xv, found);
+  soil.rd_Epsilon50 = fn_Epsilon50(xv);
+  soil.rd_J = fn_J(xv);
+  soil.b_AtInterface = fn_c_At_Interface(xv) ? L_TRUE : L_FALSE;
+  soil.rd_pMultiplier = fn_p_Multiplier(x);
+  soil.rd_yMultiplier = fn_y_Multiplier(x);
+  soil.b_Read = (failed || !found) ? L_FALSE : L_TRUE;
 }
 
 double fn_p_Multiplier(double x) { return fn_Multiplier(x, true); }

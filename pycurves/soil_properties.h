@@ -9,6 +9,7 @@
 
 #include "engine/fixed_array.h"
 #include "input/rec_soil.h"
+#include "solution/solution_state.h"
 
 namespace ormyx {
 
@@ -35,6 +36,12 @@ double fn_Gamma_Average(double xv);
 double fn_Epsilon50(double xv);
 double fn_J(double xv);
 double fn_Phi(double xv);
+
+// The soil values of a node at vertical depth xv and distance x along the
+// pile, read with the functions above but writing nothing: soil.b_Read is
+// L_FALSE where one of them would record an error (a model then calls that
+// function itself at the node, which records the error in its turn).
+void Read_Node_Soil(double xv, double x, Node_Soil& soil);
 
 // p- and y-multipliers at distance x along the pile (1.0 outside the table).
 double fn_p_Multiplier(double x);

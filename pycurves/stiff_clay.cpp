@@ -197,29 +197,13 @@ struct Stiff_Clay_Soil {
 // point pt; the zero-cohesion error below the layer's first point and the
 // strength warnings (numbers from first_warning). False on an error.
 bool Read_Stiff_Clay_Point(const Py_Point& pt, bool water, int first_warning, Stiff_Clay_Soil& sv) {
-  // The depth-only values of a node are looked up once per analysis.
-  double c = 0.0;
-  bool at_interface = false;
-  if (const Soil_Node_Values* nv = fn_Kept_Soil_Values(pt)) {
-    c = nv->rd_c;
-    sv.gamma = nv->rd_Gamma;
-    sv.eps50 = nv->rd_Epsilon50;
-    at_interface = nv->b_AtInterface != 0;
-  } else {
-    c = fn_c(pt.xv);
-    if (Error_Recorded()) return false;
-    sv.gamma = fn_Gamma_Average(pt.xv);
-    if (Error_Recorded()) return false;
-    sv.eps50 = fn_Epsilon50(pt.xv);
-    at_interface = fn_c_At_Interface(pt.xv);
-    if (Soil_Node_Values* v = fn_New_Soil_Values(pt)) {
-      v->rd_c = c;
-      v->rd_Gamma = sv.gamma;
-      v->rd_Epsilon50 = sv.eps50;
-      v->b_AtInterface = at_interface ? L_TRUE : L_FALSE;
-    }
-  }
-  sv.z = fn_Effective_Depth(pt, EQUIV_EVERY_PASS);
+  const double c = fn_Point_c(pt);
+  if (Error_Recorded()) return false;
+  sv.gamma = fn_Point_Gamma(pt);
+  if (Error_Recorded()) return false;
+  sv.eps50 = fn_Point_Epsilon50(pt);
+  const bool at_interface = fn_Point_At_Interface(pt);
+  sv.z = fn_Effective_Depth(pt);
   if (Error_Recorded()) return false;
   sv.c = c;
   if (!pt.first && c < ZERO_COHESION) {
@@ -386,7 +370,7 @@ void Py_Stiff_Clay_Water_Layer(int L) {
     // Average cohesion: from the ground surface in layer 1, else the running
     // trapezoid integral from the layer's first point.
     if (L == 1) {
-      cv.ca = fn_c_Average(pt.xv);
+      cv.ca = fn_Point_c_Average(pt);
       if (Error_Recorded()) return;
     } else if (pt.first) {
       cv.ca = c;
@@ -560,7 +544,7 @@ void Py_Stiff_Clay_No_Water_Layer(int L, bool with_k) {
 
     double& R = Py_Sum_Layer_Resistance(pt, cv.pu, pu_prev);
     if (fn_Py_Ground_Above_Head(L)) {
-      const double ca = fn_c_Average(pt.xv);
+      const double ca = fn_Point_c_Average(pt);
       if (Error_Recorded()) return;
       R = (3.0 * ca * b + cv.pu) / 2.0 * (soil.XLayerBottom(1) - soil.XLayerTop(1));
     }
@@ -573,17 +557,18 @@ void Py_Stiff_Clay_Water(int L) { Py_Stiff_Clay_Water_Layer(L); }
 void Py_Stiff_Clay_No_Water(int L) { Py_Stiff_Clay_No_Water_Layer(L, false); }
 void Py_Stiff_Clay_No_Water_K(int L) { Py_Stiff_Clay_No_Water_Layer(L, true); }
 
+namespace {
+
 // Depth in a half-space of layer L's soil (properties at its first node, the
 // average cohesion taken as c there) whose ultimate resistance from the top
-// down equals Ftot.
-double fn_Stiff_Clay_Equivalent_Depth(int L, double Ftot) {
+// down equals Ftot; water: the model with free water.
+double Stiff_Clay_Equivalent_Depth(int L, double Ftot, bool water) {
   const Run_State& s = RS();
   Py_Layer_Top top;
   if (!fn_Py_Layer_Top(L, top)) return top.node < 1 ? EQUIV_DEPTH_UNSET : 0.0;
   const int node = top.node;
   const double b = top.b, c = top.c, gamma = top.gamma;
   const double ca = c;
-  const bool water = fn_Layer_Keyword_Is(L, "StfClyBW");
 
   // Without cohesion at the top the layer's soil holds no resistance at any
   // depth, so nothing above can be matched: no resistance above gives depth
@@ -621,6 +606,13 @@ double fn_Stiff_Clay_Equivalent_Depth(int L, double Ftot) {
     return 2.0 * Ftot / (B + std::sqrt(B * B + 4.0 * A * Ftot));
   }
   return zr + (Ftot - Fr) / (9.0 * b * c);
+}
+
+}  // namespace
+
+double fn_Stiff_Clay_Water_Equivalent_Depth(int L, double Ftot) { return Stiff_Clay_Equivalent_Depth(L, Ftot, true); }
+double fn_Stiff_Clay_No_Water_Equivalent_Depth(int L, double Ftot) {
+  return Stiff_Clay_Equivalent_Depth(L, Ftot, false);
 }
 
 }  // namespace ormyx

@@ -313,7 +313,7 @@ void Build_Scratch_Set(Scratch_Set& s, const Attempt_Image& im, int n) {
     if (Keyword_In(kw, {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "API Sand", "Cem Silt"}))
       Add_Range(s, im, py.rd_EquivDepthTop[L], 1);
   }
-  Add_Ignored(s, im, py.soil_node);
+  Add_Ignored(s, im, pm.node);
   std::sort(s.ranges.begin(), s.ranges.end(),
             [](const Scratch_Range& x, const Scratch_Range& y) { return x.offset < y.offset; });
 }

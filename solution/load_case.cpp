@@ -28,13 +28,6 @@ namespace {
 
 std::string Length_Label() { return std::string(RS().labels.length.view()); }
 
-bool Layer_Model_Is(int L, std::string_view keyword) {
-  const Soil_Records& soil = RS().prob.soil;
-  const int code = soil.i_SoilLayer_py_Type[L];
-  if (code < 1 || code > MAX_SOIL_MODELS) return false;
-  return soil.Soil_Model_Names[code].trimmed() == keyword;
-}
-
 int Layer_Count() {
   const int nl = RS().prob.soil.i_Number_of_Layers;
   return nl < 0 ? 0 : (nl > MAX_LAYERS ? MAX_LAYERS : nl);
@@ -378,7 +371,6 @@ void Analyse_Case(int c, Case_Mode mode) {
   // the shortened pile, and its warnings count for the case it studies.
   if (mode != CASE_LENGTH_STUDY) Build_Nodes();
   if (Error_Recorded()) return;
-  Invalidate_Node_Cache();
   const int n = pm.i_Number_of_Nodes;
   if (reported) Write_Line(CH_MESSAGE, "Computing lateral response of pile for load number " + fmt::I0(c));
   if (mode != CASE_LENGTH_STUDY) Reset_Warning_Counters();
@@ -392,11 +384,13 @@ void Analyse_Case(int c, Case_Mode mode) {
   }
 
   const int nl = Layer_Count();
+  bool set_up[MAX_LAYERS + 1] = {};
+  for (int L = 1; L <= nl; ++L) set_up[L] = pm.i_TopNodeInLayer[L] != 0 && fn_Layer_Set_Up_With_Case(L);
   for (int k = 1; k <= n; ++k) {
     pm.rd_SoilModulus[k] = (pm.rd_Depth[k] >= st.prob.soil.rd_GroundSurfaceDepth) ? 50000.0 : 0.0;
     for (int L = 1; L <= nl; ++L) {
-      if (pm.i_TopNodeInLayer[L] == 0 || !Layer_Model_Is(L, "Vuggy LS")) continue;
-      Setup_Vuggy_Limestone_Layer(L);
+      if (!set_up[L]) continue;
+      Set_Up_Layer_For_Case(L);
       if (Error_Recorded()) return;
     }
   }

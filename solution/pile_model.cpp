@@ -1,5 +1,6 @@
 // The node model of the pile: node positions, sections and properties of the
-// nodes, nodes of each soil layer, soil movement and distributed load.
+// nodes, nodes of each soil layer, the soil values of each node, soil
+// movement and distributed load.
 #include "solution/pile_model.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "engine/messages.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
+#include "pycurves/soil_properties.h"
 
 namespace ormyx {
 
@@ -52,7 +54,6 @@ void Build_Initial_Nodes() {
   pm.rd_h = length / N;
   for (int k = 1; k <= pm.i_Number_of_Nodes; ++k) pm.rd_X[k] = (k - 1) * pm.rd_h;
   if (pm.rd_X[pm.i_Number_of_Nodes] != length) pm.rd_X[pm.i_Number_of_Nodes] = length;
-  Invalidate_Node_Cache();
 }
 
 void Build_Nodes() {
@@ -72,14 +73,12 @@ void Build_Nodes_For_Length(double length) {
   pm.rd_h = pm.rd_PileLength / N;
   const double cb = std::cos(s.prob.load.rd_BatterAngle);
   const bool lrfd = s.prob.opt.b_UseLRFD != L_FALSE;
-  Invalidate_Node_Cache();
   for (int k = 1; k <= n; ++k) {
     // The tip lies at the pile length exactly, also for its load and depth.
     const double x = (k == n) ? pm.rd_PileLength : (k - 1) * pm.rd_h;
     pm.rd_X[k] = x;
     pm.rd_Depth[k] = x * cb;
     if (!lrfd) pm.rd_SoilForce[k] = fn_Distributed_Load(x);
-    pm.rd_EI[k] = fn_Node_Section_Slow(k).rd_EI;
     pm.rd_Hinge[k] = 0.0;
   }
 
@@ -103,7 +102,8 @@ void Build_Nodes_For_Length(double length) {
     }
   }
 
-  Assign_Points_To_Layers(n);
+  Fill_Node_Tables(n);
+  for (int k = 1; k <= n; ++k) pm.rd_EI[k] = pm.node[k].section.rd_EI;
   // In an LRFD analysis the case set-up averages the load-group profiles over
   // these nodes and stores the combination's loads.
   Interpolate_Soil_Movement();
@@ -148,16 +148,6 @@ Section_Properties Section_Properties_At_X(double x) {
   }
   take(P);
   return r;
-}
-
-const Section_Properties& fn_Node_Section_Slow(int k) {
-  Solution_State& sol = RS().sol;
-  Node_Property_Cache& c = sol.cache;
-  const double x = sol.pile.rd_X[k];
-  c.section[k] = Section_Properties_At_X(x);
-  c.rd_SectionX[k] = x;
-  c.i_SectionStamp[k] = c.i_Generation + 1;
-  return c.section[k];
 }
 
 double MEI_EI_At_Node(int k, int s, int t, double moment) {
@@ -231,7 +221,16 @@ void Assign_Points_To_Layers_By(const Node_Array& depth, int n) {
   }
 }
 
-void Assign_Points_To_Layers(int n) { Assign_Points_To_Layers_By(RS().sol.pile.rd_Depth, n); }
+void Fill_Node_Tables(int n) {
+  Pile_Model& pm = RS().sol.pile;
+  Assign_Points_To_Layers_By(pm.rd_Depth, n);
+  if (n > MAX_NODES) n = MAX_NODES;
+  for (int k = 1; k <= n; ++k) {
+    Node_Values& v = pm.node[k];
+    v.section = Section_Properties_At_X(pm.rd_X[k]);
+    Read_Node_Soil(pm.rd_Depth[k], pm.rd_X[k], v.soil);
+  }
+}
 
 void Interpolate_Soil_Movement() {
   Run_State& s = RS();

@@ -9,7 +9,8 @@ namespace ormyx {
 void Build_Initial_Nodes();
 
 // Per-load-case rebuild: distances, depths, distributed loads, stiffness,
-// section of each node, nodes of each layer and soil movement at the nodes.
+// section of each node, nodes of each layer, the section and soil values of
+// every node (Fill_Node_Tables) and soil movement at the nodes.
 void Build_Nodes();
 // The same rebuild for a pile shortened (or not) to the given length.
 void Build_Nodes_For_Length(double length);
@@ -18,28 +19,20 @@ void Build_Nodes_For_Length(double length);
 // property points (at a section boundary: the lower section's values).
 Section_Properties Section_Properties_At_X(double x);
 
-// Forget every per-node value kept within an analysis (the nodes, their
-// distances or the records they were taken from may have changed).
-inline void Invalidate_Node_Cache() { ++RS().sol.cache.i_Generation; }
-
-// Section properties of node k at its distance rd_X(k): Section_Properties_At_X
-// taken once and kept while the node keeps its distance.
-const Section_Properties& fn_Node_Section_Slow(int k);
-inline const Section_Properties& fn_Node_Section(int k) {
-  const Solution_State& sol = RS().sol;
-  const Node_Property_Cache& c = sol.cache;
-  if (c.i_SectionStamp[k] == c.i_Generation + 1 && c.rd_SectionX[k] == sol.pile.rd_X[k]) return c.section[k];
-  return fn_Node_Section_Slow(k);
-}
+// Section properties of node k (1 .. n) at its distance rd_X(k).
+inline const Section_Properties& fn_Node_Section(int k) { return RS().sol.pile.node[k].section; }
 
 // Bending stiffness of node k from the moment-EI table of section s at
 // thrust entry t, for a node moment (kip-in for US units) `moment`.
 double MEI_EI_At_Node(int k, int s, int t, double moment);
 
-// First and last node of every soil layer from the nodal depths.
-void Assign_Points_To_Layers(int n);
-// The same rules for points 1 .. n at the given depths (the output depths of
-// reported p-y curves, compared directly with the layer depths).
+// Nodes 1 .. n at their distances and depths: the first and last node of
+// every soil layer and the section and soil values of every node. Called
+// wherever the nodes are built or put back.
+void Fill_Node_Tables(int n);
+// First and last point of every soil layer for points 1 .. n at the given
+// depths (nodal depths, or the output depths of reported p-y curves, compared
+// directly with the layer depths).
 void Assign_Points_To_Layers_By(const Node_Array& depth, int n);
 
 // Lateral soil movement at every node from the soil movement profile.

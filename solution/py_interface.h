@@ -16,8 +16,10 @@ bool fn_Layer_Lacks_Equivalent_Depth(int L);
 // True when layer L is flagged as lying below a rock-type layer.
 bool fn_Layer_Has_Rock_Above(int L);
 
-// The call of the vuggy-limestone routine for layer L made once per node while
-// a load case is set up, with its rock-layer flag and count bookkeeping.
-void Setup_Vuggy_Limestone_Layer(int L);
+// Layer L's model gives its nodes their starting moduli while a load case is
+// set up (vuggy limestone), by the call below made once per node, with its
+// rock-layer flag and count bookkeeping.
+bool fn_Layer_Set_Up_With_Case(int L);
+void Set_Up_Layer_For_Case(int L);
 
 }  // namespace ormyx

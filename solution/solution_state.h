@@ -30,6 +30,36 @@ inline constexpr int MAX_CASE_SECTIONS = 20;
 using Node_Array = Fixed_Array<double, NODE_LO, NODE_HI>;
 using Node_Int_Array = Fixed_Array<int32_t, NODE_LO, NODE_HI>;
 
+// Properties of the pile at one distance along its axis.
+struct Section_Properties {
+  double rd_Diameter = 0.0;          // p-y width
+  double rd_StructuralWidth = 0.0;   // structural width (embedded poles)
+  double rd_Inertia = 0.0;           // moment of inertia I
+  double rd_Area = 0.0;              // area A
+  double rd_EI = 0.0;                // bending stiffness (the product E I interpolated)
+};
+
+// Soil values of the profile at the vertical depth of one node, read by the
+// p-y models in every pass.
+struct Node_Soil {
+  int32_t b_Read = 0;                // L_TRUE when every value below was read without an error
+  int32_t b_AtInterface = 0;         // the depth lies at an inner profile point
+  double rd_c = 0.0;                 // cohesion (uniaxial compressive strength for rock)
+  double rd_cAverage = 0.0;          // average cohesion from the ground surface
+  double rd_Gamma = 0.0;             // average effective unit weight from the ground surface
+  double rd_Epsilon50 = 0.0;         // epsilon-50 as given (0 or less: a model's default applies)
+  double rd_J = 0.0;                 // J of the profile
+  double rd_Phi = 0.0;               // friction angle (degrees)
+  double rd_pMultiplier = 0.0;       // p- and y-multipliers at the node's distance
+  double rd_yMultiplier = 0.0;
+};
+
+// What the position of a node gives: its section properties and its soil.
+struct Node_Values {
+  Section_Properties section;
+  Node_Soil soil;
+};
+
 // The pile divided into equally spaced nodes, from the head (1) to the tip (n).
 struct Pile_Model {
   int32_t i_NumberOfIncrements = 0;  // N (40 .. 500)
@@ -53,26 +83,10 @@ struct Pile_Model {
   // First and last node of soil layer L; 0 when the layer holds no node.
   List<int32_t, MAX_LAYER_ENTRIES> i_TopNodeInLayer;
   List<int32_t, MAX_LAYER_ENTRIES> i_BottomNodeInLayer;
-};
 
-// Properties of the pile at one distance along its axis.
-struct Section_Properties {
-  double rd_Diameter = 0.0;          // p-y width
-  double rd_StructuralWidth = 0.0;   // structural width (embedded poles)
-  double rd_Inertia = 0.0;           // moment of inertia I
-  double rd_Area = 0.0;              // area A
-  double rd_EI = 0.0;                // bending stiffness (the product E I interpolated)
-};
-
-// Values of every node that depend on its position alone, kept from pass to
-// pass of an analysis. An entry is valid while its stamp equals
-// i_Generation + 1 and its key equals the node's current distance or depth;
-// i_Generation is raised whenever the nodes or the analysis change.
-struct Node_Property_Cache {
-  int32_t i_Generation = 0;
-  Node_Int_Array i_SectionStamp;
-  Node_Array rd_SectionX;            // distance the section entry was taken at
-  Fixed_Array<Section_Properties, NODE_LO, NODE_HI> section;
+  // Section and soil values of node k, filled wherever the nodes are built
+  // (Fill_Node_Tables).
+  List<Node_Values, MAX_NODES> node;
 };
 
 // Working arrays and results of the finite-difference beam-column solver.
@@ -206,7 +220,6 @@ struct Solution_State {
   int32_t b_StiffnessMatrixRun = 0;  // L_TRUE while the stiffness matrix repeats the analysis
   int32_t i_PrintPYCurvesRequested = 0;  // the user-depth p-y request saved before the cases
   Length_Study_State study;          // deflection-length study
-  Node_Property_Cache cache;         // per-node values kept within an analysis
 };
 
 }  // namespace ormyx

@@ -3,7 +3,8 @@
 
 - the schema is a valid draft-07 schema;
 - every examples/*.toml and the complete example of docs/model-format.md
-  conform to it, and the command reads them;
+  conform to it, and the command reads them; that example and the README's
+  quick start are examples/us_soft_clay.toml;
 - on a table of wrong documents, the schema and the command's reader both
   refuse each one (and both accept the right document they come from).
 """
@@ -116,6 +117,10 @@ def main():
     # The complete example of the page is the converter's output for us_soft_clay.
     if complete != [(source / "examples" / "us_soft_clay.toml").read_text()]:
         faults.append("the complete example of docs/model-format.md is not examples/us_soft_clay.toml")
+    # So is the quick start's example in the README.
+    readme = re.findall(r"```toml\n(.*?)```", (source / "README.md").read_text(), re.S)
+    if readme != [(source / "examples" / "us_soft_clay.toml").read_text()]:
+        faults.append("the TOML of the README's quick start is not examples/us_soft_clay.toml")
     documents["base document"] = BASE
     if len(documents) < 3:
         faults.append("too few documents found")

@@ -86,8 +86,9 @@ inline void Add_Uniform_Layer(int code, double top, double bottom, const Point_V
   Add_Layer(code, top, bottom, v, v);
 }
 
-// Nodes of every layer from the nodal depths.
-inline void Assign_Layers() { Assign_Points_To_Layers(RS().sol.pile.i_Number_of_Nodes); }
+// Nodes of every layer and the node tables, from the nodes and the soil
+// records as they are now.
+inline void Assign_Layers() { Fill_Node_Tables(RS().sol.pile.i_Number_of_Nodes); }
 
 inline void Set_Deflection(double y) {
   Pile_Model& pm = RS().sol.pile;

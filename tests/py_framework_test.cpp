@@ -12,6 +12,7 @@
 #include "engine/messages.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/py_models.h"
+#include "solution/pile_model.h"
 #include "tests/alloc_counter.h"
 #include "tests/py_fixture.h"
 #include "tests/py_helpers.h"
@@ -125,6 +126,7 @@ TEST(Py_Layer_Pass, ElasticSubgradeModulusIsLinearAndIndependentOfDeflection) {
   ld.i_Number_of_PY_Modifier_Points = 2;
   ld.PY_Modifier_Point[1] = {0.0, 2.0, 4.0};
   ld.PY_Modifier_Point[2] = {100.0, 2.0, 4.0};
+  Assign_Layers();  // the node tables take the multipliers
   ld.i_Number_of_Soil_Movement_Points = 2;
   for (int k = 1; k <= pm.i_Number_of_Nodes; ++k) pm.rd_SoilMovement[k] = 0.25;
   Py_Layer_Pass();
@@ -134,10 +136,10 @@ TEST(Py_Layer_Pass, ElasticSubgradeModulusIsLinearAndIndependentOfDeflection) {
 
 TEST(Py_Layer_Pass, VuggyLimestoneSetUpFlagsTheLayerFromItsSecondCall) {
   Build_Layers({SOIL_SOFT_CLAY, SOIL_VUGGY_LIMESTONE, SOIL_SOFT_CLAY});
-  Py_Setup_Vuggy_Limestone_Layer(2);
+  Py_Set_Up_Layer_For_Case(2);
   EXPECT_EQ(RS().py.ib_RockAbove[2], 0);
   EXPECT_EQ(RS().py.i_RockLayerCount, 1);
-  Py_Setup_Vuggy_Limestone_Layer(2);
+  Py_Set_Up_Layer_For_Case(2);
   EXPECT_TRUE(fn_Py_Layer_Has_Rock_Above(2));
   EXPECT_EQ(RS().py.i_RockLayerCount, 2);
   EXPECT_TRUE(fn_Py_Layer_Lacks_Equivalent_Depth(3));
@@ -161,6 +163,88 @@ TEST(Py_Layer_Pass, AllocatesNothing) {
   const long used = ormyx_test::g_allocations - before;
   ASSERT_FALSE(Error_Recorded());
   EXPECT_EQ(used, 0);
+}
+
+// What a model keeps in the p-y state, as its row declares: after a pass of
+// every model over the same two layers (a soft clay above, to give the
+// lower layer resistance to carry), the lower layer's resistance is kept
+// only by rows with KEEPS_LAYER_RESISTANCE and its copy only by rows with
+// KEEPS_LIQUEFIED_RESISTANCE, and its equivalent depth is computed only by
+// rows with an equivalent-depth rule.
+TEST(Py_Model_Table, EachModelKeepsTheStateItsRowDeclares) {
+  for (int code = 1; code <= SOIL_LAST_MODEL; ++code) {
+    if (code == SOIL_MASSIVE_ROCK || code == SOIL_FROZEN_SOIL) continue;  // no curves: the run stops
+    Build_Layers({SOIL_SOFT_CLAY, code});
+    // k for the models that need one in generic units (weak rock: its initial modulus).
+    RS().prob.soil.rd_kTop[2] = RS().prob.soil.rd_kBottom[2] = 1000.0;
+    const Py_Model_Entry* e = fn_Py_Model_Of_Layer(2);
+    ASSERT_NE(e, nullptr) << "code " << code;
+    Set_Deflection(0.01);
+    Py_Layer_Pass();
+    ASSERT_FALSE(Error_Recorded()) << e->keyword;
+    const Py_State& py = RS().py;
+    EXPECT_EQ(py.rd_LayerResistance[2] != 0.0, (e->keeps & KEEPS_LAYER_RESISTANCE) != 0) << e->keyword;
+    EXPECT_EQ(py.rd_LiquefiedLayerResistance[2] != 0.0, (e->keeps & KEEPS_LIQUEFIED_RESISTANCE) != 0)
+        << e->keyword;
+    EXPECT_EQ(py.rd_EquivDepthTop[2] != EQUIV_DEPTH_UNSET, e->equivalent_rule != EQUIV_NONE) << e->keyword;
+    EXPECT_EQ(e->equivalent_depth != nullptr, e->equivalent_rule != EQUIV_NONE) << e->keyword;
+  }
+}
+
+// The node tables: section and soil values of every node filled where the
+// nodes are built, by hand from a linear profile (c from 2 at the head to 6
+// at 20, unit weight 0.05, epsilon-50 from 0.01 to 0.02, friction angle 30),
+// and filled again for the nodes of another length.
+TEST(Node_Tables, HoldEachNodesSectionAndSoilForEveryLength) {
+  Setup_Pile(GENERIC_UNITS, 30.0, 30, 2.0);
+  Point_Values top = Soil(2.0), mid = Soil(6.0), bottom = Soil(6.0);
+  top.gamma = mid.gamma = bottom.gamma = 0.05;
+  top.eps50 = 0.01;
+  mid.eps50 = bottom.eps50 = 0.02;
+  Add_Layer(SOIL_SOFT_CLAY, 0.0, 20.0, top, mid);
+  Add_Layer(SOIL_SOFT_CLAY, 20.0, 30.0, mid, bottom);
+  Build_Nodes();
+  ASSERT_FALSE(Error_Recorded());
+  const Pile_Model& pm = RS().sol.pile;
+  const Node_Values& n6 = pm.node[6];  // depth 5
+  EXPECT_EQ(n6.section.rd_Diameter, 2.0);
+  EXPECT_EQ(n6.soil.b_Read, L_TRUE);
+  EXPECT_DOUBLE_EQ(n6.soil.rd_c, 3.0);
+  EXPECT_DOUBLE_EQ(n6.soil.rd_cAverage, 2.5);
+  EXPECT_DOUBLE_EQ(n6.soil.rd_Gamma, 0.05);
+  EXPECT_DOUBLE_EQ(n6.soil.rd_Epsilon50, 0.0125);
+  EXPECT_DOUBLE_EQ(n6.soil.rd_Phi, 30.0);
+  EXPECT_EQ(n6.soil.b_AtInterface, L_FALSE);
+  EXPECT_EQ(n6.soil.rd_pMultiplier, 1.0);
+  EXPECT_EQ(pm.node[21].soil.b_AtInterface, L_TRUE);  // depth 20
+  EXPECT_DOUBLE_EQ(pm.node[21].soil.rd_c, 6.0);       // two cohesive sides of 6
+  // Half the length: node 11 lies at depth 5 and the tip at 15.
+  Build_Nodes_For_Length(15.0);
+  EXPECT_DOUBLE_EQ(pm.node[11].soil.rd_c, 3.0);
+  EXPECT_DOUBLE_EQ(pm.node[31].soil.rd_c, 5.0);
+  EXPECT_DOUBLE_EQ(pm.node[31].soil.rd_Epsilon50, 0.0175);
+}
+
+// A node below the profile: building the nodes records nothing; the model
+// that reaches the node records the error there, after the nodes above it
+// have their moduli.
+TEST(Node_Tables, ALookUpThatFailsIsRecordedByTheModelAtItsNode) {
+  Setup_Pile(GENERIC_UNITS, 30.0, 30, 2.0);
+  Add_Uniform_Layer(SOIL_SOFT_CLAY, 0.0, 20.0, Soil(5.0));
+  RS().prob.soil.XLayerBottom[1] = 30.0;  // the layer reaches below its profile
+  Run_Files_Capture files;
+  Build_Nodes();
+  ASSERT_FALSE(Error_Recorded());
+  const Pile_Model& pm = RS().sol.pile;
+  EXPECT_EQ(pm.node[21].soil.b_Read, L_TRUE);
+  EXPECT_EQ(pm.node[22].soil.b_Read, L_FALSE);
+  for (int k = 1; k <= pm.i_Number_of_Nodes; ++k) RS().sol.pile.rd_SoilModulus[k] = -1.0;
+  Set_Deflection(0.01);
+  Py_Layer_Pass();
+  EXPECT_EQ(RS().status.i_ErrorNumber, 105);
+  EXPECT_GT(pm.rd_SoilModulus[21], 0.0);
+  EXPECT_EQ(pm.rd_SoilModulus[22], -1.0);
+  EXPECT_NE(files.report().find("The value for a pile station depth is 21"), std::string::npos);
 }
 
 class Report_Mode : public ::testing::Test {

@@ -26,13 +26,14 @@ inline void Set_k(int L, double top, double bottom) {
 }
 
 // Constant p- and y-multipliers from the head down to depth (by default the
-// length of the pile).
+// length of the pile), taken into the node tables.
 inline void Set_Multipliers(double pm, double ym, double depth = -1.0) {
   Loading_Records& ld = RS().prob.load;
   if (depth < 0.0) depth = RS().sol.pile.rd_PileLength;
   ld.i_Number_of_PY_Modifier_Points = 2;
   ld.PY_Modifier_Point[1] = {0.0, pm, ym};
   ld.PY_Modifier_Point[2] = {depth, pm, ym};
+  Assign_Layers();
 }
 
 // The layer pass with the options that add work on every node: p- and

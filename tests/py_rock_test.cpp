@@ -133,6 +133,7 @@ TEST_F(Weak_Rock_Layer, MultipliersApplyPastYAOnly) {
   ld.i_Number_of_PY_Modifier_Points = 2;
   ld.PY_Modifier_Point[1] = {0.0, 0.5, 2.0};
   ld.PY_Modifier_Point[2] = {1200.0, 0.5, 2.0};
+  Assign_Layers();  // the node tables take the multipliers
   Set_Deflection(0.02);  // y' = 0.01
   Py_Layer_Pass();
   const double want = 0.5 * 8640.0 * std::pow(0.01 / 0.0096, 0.25) / 0.02;
@@ -373,6 +374,7 @@ TEST_F(Vuggy_Layer, MultipliersAndSoilMovement) {
   ld.i_Number_of_PY_Modifier_Points = 2;
   ld.PY_Modifier_Point[1] = {0.0, 2.0, 4.0};
   ld.PY_Modifier_Point[2] = {1200.0, 2.0, 4.0};
+  Assign_Layers();  // the node tables take the multipliers
   ld.i_Number_of_Soil_Movement_Points = 2;
   Pile_Model& pm = RS().sol.pile;
   for (int k = 1; k <= pm.i_Number_of_Nodes; ++k) {
@@ -385,7 +387,7 @@ TEST_F(Vuggy_Layer, MultipliersAndSoilMovement) {
   EXPECT_EQ(pm.rd_SoilForce[11], 7.0);  // no soil force is written
   // The set-up pass at zero deflection: 2000 c' / ym, without the p-multiplier.
   Set_Deflection(0.0);
-  Py_Setup_Vuggy_Limestone_Layer(1);
+  Py_Set_Up_Layer_For_Case(1);
   for (int k : {1, 11, 101}) EXPECT_DOUBLE_EQ(Es(k), 750000.0) << k;
 }
 
@@ -515,7 +517,7 @@ TEST(Rock_Layer_Pass, AllocatesNothing) {
   for (int k = 1; k <= pm.i_Number_of_Nodes; ++k) pm.rd_Y[k] = 0.05 - k * 0.0002;
   const long before = ormyx_test::g_allocations;
   Py_Layer_Pass();
-  Py_Setup_Vuggy_Limestone_Layer(2);
+  Py_Set_Up_Layer_For_Case(2);
   const long used = ormyx_test::g_allocations - before;
   ASSERT_FALSE(Error_Recorded());
   EXPECT_EQ(used, 0);

@@ -414,7 +414,7 @@ TEST(Layered_Sand, ReeseComputesItsEquivalentDepthOncePerRunAPISandInEveryPass) 
     // A stronger clay above: more resistance to carry.
     Soil_Profile_Record& pp = RS().prob.soil.Soil_Profile_Points;
     pp.rd_c[1] = pp.rd_c[2] = 8.0;
-    Invalidate_Node_Cache();  // the records changed between passes of one analysis
+    Assign_Layers();  // the records changed: the node tables read them again
     Pass_At(0.2);
     ASSERT_FALSE(Error_Recorded());
     if (code == SOIL_SAND)

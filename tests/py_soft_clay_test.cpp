@@ -100,6 +100,7 @@ TEST_F(Soft_Clay_Layer, SmallDeflectionGivesTheLimitingModulusWithoutThePMultipl
   ld.i_Number_of_PY_Modifier_Points = 2;
   ld.PY_Modifier_Point[1] = {0.0, 2.0, 1.0};
   ld.PY_Modifier_Point[2] = {1200.0, 2.0, 1.0};
+  Assign_Layers();  // the node tables take the multipliers
   Set_Deflection(0.0);
   Py_Layer_Pass();
   const double pu = 553.2, y50 = 0.6;
@@ -115,6 +116,7 @@ TEST_F(Soft_Clay_Layer, YMultiplierStretchesTheCurve) {
   ld.i_Number_of_PY_Modifier_Points = 2;
   ld.PY_Modifier_Point[1] = {0.0, 0.5, 2.0};
   ld.PY_Modifier_Point[2] = {1200.0, 0.5, 2.0};
+  Assign_Layers();  // the node tables take the multipliers
   Set_Deflection(0.15);  // y' = 0.075
   Py_Layer_Pass();
   EXPECT_NEAR(Es(6), 0.5 * 138.3 / 0.15, 1e-7 * 461.0);

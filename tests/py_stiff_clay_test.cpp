@@ -254,7 +254,7 @@ TEST(Stiff_Clay, ZeroCohesionBelowTheFirstNodeIsAnInputError) {
     Pass_At(0.01);
     ASSERT_FALSE(Error_Recorded());  // zero only at the first node
     RS().prob.soil.Soil_Profile_Points.rd_c[2] = 0.0;  // and at the last one
-    Invalidate_Node_Cache();  // the records changed between passes of one analysis
+    Assign_Layers();  // the records changed: the node tables read them again
     Pass_At(0.01);
     const bool water = code == SOIL_STIFF_CLAY_WATER;
     EXPECT_EQ(RS().status.i_ErrorNumber, water ? 114 : 113);
