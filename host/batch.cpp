@@ -188,9 +188,10 @@ bool Launch(std::vector<Job>& jobs, std::size_t index, Worker_Pool& pool, Work_F
 }
 
 // Hands the jobs to the pool as it has room and finishes them as their
-// runs end; prints their blocks in input order. Returns the worst exit code.
+// runs end; prints their blocks in input order (none when quiet). Returns
+// the worst exit code.
 int Run_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, Work_Folders& folders,
-             const sigset_t& wait_mask) {
+             const sigset_t& wait_mask, bool quiet) {
   std::deque<std::size_t> again;  // jobs handed back by a worker that died before them
   std::vector<Pool_Event> events;
   const bool prefixed = jobs.size() > 1;
@@ -222,7 +223,7 @@ int Run_Jobs(std::vector<Job>& jobs, Worker_Pool& pool, Work_Folders& folders,
       }
     }
     while (printed < jobs.size() && jobs[printed].done) {
-      Print_Block(jobs[printed], prefixed);
+      if (!quiet) Print_Block(jobs[printed], prefixed);
       worst = std::max(worst, jobs[printed].exit_code);
       ++printed;
     }
@@ -252,7 +253,7 @@ int fn_Run_Batch(const Batch_Options& opt) {
   {
     Work_Folders folders;
     Worker_Pool pool(std::min(opt.jobs, int(jobs.size())), opt.engine ? opt.engine : &OGO);
-    code = Run_Jobs(jobs, pool, folders, wait_mask);
+    code = Run_Jobs(jobs, pool, folders, wait_mask, opt.quiet);
   }  // the workers have ended and the work folders are gone, the stop signals still held back
   ::sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   return code;

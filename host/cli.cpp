@@ -12,6 +12,7 @@
 #include "host/batch.h"
 #include "host/host_util.h"
 #include "host/html_report.h"
+#include "host/increment_run.h"
 #include "host/json_report.h"
 #include "host/model.h"
 
@@ -20,7 +21,7 @@ namespace ormyx::host {
 namespace {
 
 const char* const USAGE_TEXT =
-    "Usage: ormyx [--out DIR] [-j N] [--html] [--json] INPUT...\n"
+    "Usage: ormyx [--out DIR] [-j N] [--html] [--json] [--check-increments] INPUT...\n"
     "       ormyx plot FILE.plt [-o FILE.html] [--json]\n"
     "       ormyx convert FILE.inp|FILE.toml [-o OUT]\n"
     "Run the lateral pile analysis of each INPUT file: a positional input\n"
@@ -46,6 +47,12 @@ const char* const USAGE_TEXT =
     "  --html          also write STEM.html, a page viewable in any browser\n"
     "  --json          also write STEM.json, the results document\n"
     "                  (docs/results-json.md)\n"
+    "  --check-increments\n"
+    "                  run every input again with twice the pile increments\n"
+    "                  (half when twice would pass 500) and print, per load case,\n"
+    "                  the change of head deflection, largest moment and largest\n"
+    "                  shear, the estimated error of the run and a verdict; the\n"
+    "                  page and the results document show the same table\n"
     "  -h, --help      show this help and exit\n"
     "  -V, --version   show the version and exit\n"
     "  --              end of options (for input names beginning with '-')\n"
@@ -152,6 +159,8 @@ int Main(int argc, char** argv) {
       app.add_option("-j,--jobs", jobs_text)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("--html", opt.html);
   app.add_flag("--json", opt.json);
+  bool check_increments = false;
+  app.add_flag("--check-increments", check_increments);
   app.add_option("inputs", opt.inputs);
 
   CLI::App* plot = app.add_subcommand("plot", "render a plot file as a page");
@@ -195,7 +204,8 @@ int Main(int argc, char** argv) {
   if (plot->parsed()) {
     int code = Extras_Failure(plot->remaining());
     if (code >= 0) return code;
-    if (!opt.inputs.empty() || out_opt->count() > 0 || jobs_opt->count() > 0 || opt.html)
+    if (!opt.inputs.empty() || out_opt->count() > 0 || jobs_opt->count() > 0 || opt.html ||
+        check_increments)
       return fn_Usage_Error("'plot' takes a plot file and -o only; give it as the first word "
                             "(name an input file called plot as ./plot)");
     if (plot_json || opt.json) {
@@ -217,7 +227,7 @@ int Main(int argc, char** argv) {
   if (jobs_opt->count() > 0 && !fn_Parse_Jobs(jobs_text, opt.jobs))
     return fn_Usage_Error("invalid number of jobs '" + fn_Shown(jobs_text) + "' (1 to " +
                           std::to_string(MAX_JOBS) + ")");
-  return fn_Run_Batch(opt);
+  return check_increments ? fn_Run_Checked_Batch(opt) : fn_Run_Batch(opt);
 }
 
 }  // namespace

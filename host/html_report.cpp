@@ -187,6 +187,9 @@ std::string fn_Html_Page(const Html_Sources& s) {
     if (!summary.empty()) h += "<aside>" + summary + "</aside>";
     h += "</div>\n" + lrfd + "</section>\n";
   }
+  if (s.increments)
+    h += "<section id=\"increments\"><h2>Check of the pile increments</h2>\n" +
+         fn_Increment_Check_Html(*s.increments) + "</section>\n";
   std::string above;
   for (const Plot_Py_Curve& p : d.py)
     if (p.above_ground)
@@ -231,9 +234,11 @@ std::string fn_Html_Page(const Html_Sources& s) {
 
 bool fn_Write_Run_Html(const std::string& plot_path, const std::string& message_path,
                        const std::string& report_path, const std::string& html_path,
-                       const std::string& title, std::string& why) {
+                       const std::string& title, std::string& why,
+                       const Increment_Check* increments) {
   Html_Sources s;
   s.title = title;
+  s.increments = increments;
   s.plot_name = plot_path.substr(plot_path.find_last_of('/') == std::string::npos
                                      ? 0
                                      : plot_path.find_last_of('/') + 1);

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "host/increment_check.h"
 #include "host/plot_reader.h"
 
 namespace ormyx::host {
@@ -18,6 +19,7 @@ struct Html_Sources {
   std::string message_text;
   bool has_report = false;
   std::string report_text;
+  const Increment_Check* increments = nullptr;  // the check of the increments, when made
 };
 
 // The whole page.
@@ -28,6 +30,7 @@ std::string fn_Html_Page(const Html_Sources& sources);
 // be read or parsed (why names the line) or the page cannot be written.
 bool fn_Write_Run_Html(const std::string& plot_path, const std::string& message_path,
                        const std::string& report_path, const std::string& html_path,
-                       const std::string& title, std::string& why);
+                       const std::string& title, std::string& why,
+                       const Increment_Check* increments = nullptr);
 
 }  // namespace ormyx::host

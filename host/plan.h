@@ -18,6 +18,7 @@ struct Batch_Options {
   int jobs = 1;
   bool html = false;  // also write STEM.html, the report page of each run
   bool json = false;  // also write STEM.json, the results document of each run
+  bool quiet = false; // print no outcome blocks (the runs of the increment check)
   // The engine entry the workers call; null: OGO. Tests put a wrapper here
   // to make a worker fail in chosen ways.
   int32_t (*engine)(int32_t) = nullptr;

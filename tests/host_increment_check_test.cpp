@@ -1,10 +1,18 @@
 // The increment check against a beam on an elastic foundation: Richardson's
 // estimate of the discretisation error, from the run and its check run,
 // bounds the true error of the run, and too few increments get the verdict
-// that says so.
+// that says so; the command prints the check and puts it into the page and
+// the results document.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "elastic_subgrade_input.h"
 #include "host/increment_check.h"
@@ -104,4 +112,62 @@ TEST(Increment_Check, RunsWithoutMatchingCasesAreRefused) {
   b.summary.resize(1);
   EXPECT_FALSE(fn_Compare_Increments(a, b, 100, 200, c, why));
   EXPECT_EQ(why, "the check run has 1 load cases, the run 2");
+}
+
+// The command: the check printed after the outcome, and written into the
+// page and the results document; nothing of the check runs is left beside
+// the outputs.
+namespace {
+
+struct Cli_Run {
+  int exit_code = -1;
+  std::string out;
+};
+
+Cli_Run Run_Cli(const std::string& dir, const std::string& args) {
+  const std::string out = dir + "/.stdout";
+  const std::string cmd = "cd '" + dir + "' && '" + ORMYX_CLI + "' " + args + " >'" + out + "' 2>&1 </dev/null";
+  const int st = std::system(cmd.c_str());
+  Cli_Run r;
+  r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.out = ormyx_test::Read_File(out);
+  std::filesystem::remove(out);
+  return r;
+}
+
+}  // namespace
+
+TEST(Increment_Check_Command, PrintsTheCheckAndWritesItIntoThePageAndDocument) {
+  const std::string dir = ormyx_test::Make_Temp_Dir("increment_cli");
+  elastic_subgrade::Pile_In_Subgrade p = Soft_Pile();
+  p.increments = 40;
+  ormyx_test::Write_File(dir + "/pile.inp", elastic_subgrade::Input(p));
+  const Cli_Run r = Run_Cli(dir, "--check-increments --html --json pile.inp");
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_NE(r.out.find("status: 0\nincrements: 40 against 80\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("the increments do not suffice; use more and check again"), std::string::npos) << r.out;
+
+  const nlohmann::json doc = nlohmann::json::parse(ormyx_test::Read_File(dir + "/pile.json"));
+  const nlohmann::json& c = doc.at("increment_check");
+  EXPECT_EQ(c.at("run_increments"), 40);
+  EXPECT_EQ(c.at("check_increments"), 80);
+  EXPECT_EQ(c.at("suffice"), false);
+  ASSERT_EQ(c.at("cases").size(), 1u);
+  const double y40 = c["cases"][0]["head_deflection"]["run"], y80 = c["cases"][0]["head_deflection"]["check"];
+  EXPECT_GT(std::fabs(y40 - y80), 0.01 * std::fabs(y80));
+  const std::string page = ormyx_test::Read_File(dir + "/pile.html");
+  EXPECT_NE(page.find("<table id=\"increment-check\">"), std::string::npos);
+  EXPECT_NE(page.find(c.at("verdict").get<std::string>()), std::string::npos);
+
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"pile.html", "pile.inp", "pile.json", "pile.msg", "pile.out", "pile.plt"}));
+}
+
+TEST(Increment_Check_Command, ARunWithoutLoadCasesSaysSoAndKeepsItsStatus) {
+  const std::string dir = ormyx_test::Make_Temp_Dir("increment_cli_ei");
+  const Cli_Run r = Run_Cli(dir, "--check-increments --out . '" + ormyx_test::Example_Path("si_ei_only.inp") + "'");
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_NE(r.out.find("increment check: not made: the run has no load case to check"), std::string::npos) << r.out;
 }
