@@ -26,7 +26,6 @@ namespace ormyx {
 
 namespace {
 
-constexpr const char* SUPPORT_CONTACT = "support@ormyx.dev";
 
 // Runtime error numbers of the run sequence's own file checks.
 constexpr int RUN_INPUT_NOT_OPENED = 7;   // input or M_vs_EI_report_names.txt cannot be opened
@@ -484,7 +483,7 @@ void Report_Internal_Fault(const char* what) {
     Write_Error_Block(
         ch, "**** Internal Error ****",
         {std::string("Problem:  The engine stopped on an internal fault (") + what + ").",
-         "Solution: Please send the input file with this report to " + std::string(SUPPORT_CONTACT)});
+         "Solution: Please send the input file with this report to " + std::string(FAULT_REPORT_PLACE)});
   }
   Record_Error("RUN00999", 999);
 }

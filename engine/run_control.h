@@ -17,6 +17,8 @@ inline constexpr int ANALYSIS_EI_ONLY = 2;  // i_Analysis_Type: bending stiffnes
 inline constexpr int ANALYSIS_LATERAL = 3;  // i_Analysis_Type: lateral pile response
 inline constexpr int HOST_VERSION = 6034;
 inline constexpr const char* VERSION_TEXT = "2012-06.034";
+// Where users report a fault of the engine: the place the README names.
+inline constexpr const char* FAULT_REPORT_PLACE = "the Ormyx issue tracker (see the README)";
 
 // Logicals are stored as -1 (true) and 0 (false).
 inline constexpr int32_t L_TRUE = -1;

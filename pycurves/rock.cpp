@@ -25,7 +25,6 @@ namespace ormyx {
 
 namespace {
 
-constexpr const char* SUPPORT_ADDRESS = "support@ormyx.dev";
 
 // Weak rock constants (single precision where the criteria hold them so).
 constexpr double RQD_FACTOR = double(0.0066666668f);   // (2/3) / 100 per percent of RQD
@@ -288,7 +287,7 @@ void Write_HB_Interface_Not_Found(double xv, int, bool) {
   Write_Line(CH_REPORT, "Internal error in function HB_qu (uniaxial compressive strength of rock)");
   Write_Line(CH_REPORT, "The layer interface cannot be located");
   Write_Line(CH_REPORT, "Elevation             = " + fn_Py_Number(xv));
-  Write_Line(CH_REPORT, std::string("Please send the input file to ") + SUPPORT_ADDRESS);
+  Write_Line(CH_REPORT, std::string("Please send the input file to ") + FAULT_REPORT_PLACE);
   Record_Error(Error_Code("RUN", 999), 999);
 }
 

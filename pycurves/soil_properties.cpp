@@ -17,7 +17,6 @@ namespace ormyx {
 namespace {
 
 constexpr double DEPTH_TOLERANCE = 1.0e-6;
-constexpr const char* SUPPORT_ADDRESS = "support@ormyx.dev";
 
 const Soil_Profile_Record& Profile() { return RS().prob.soil.Soil_Profile_Points; }
 
@@ -94,7 +93,7 @@ void Write_Interface_Not_Found(double xv, int jbot, bool tip) {
     if (std::fabs(pm.rd_Depth(i) - xv) <= DEPTH_TOLERANCE) at_node = true;
   Blank_Lines(CH_REPORT, 2);
   Lines({"Internal error in function C (undrained shear strength)",
-         "The layer interface cannot be located", "Please contact Vendrox for support"});
+         "The layer interface cannot be located", std::string("Please report this fault to ") + FAULT_REPORT_PLACE});
   Write_Line(CH_REPORT, "Elevation             = " + fn_Py_Number(xv));
   Write_Line(CH_REPORT, std::string("b_AtInterface         = ") + TF(true));
   Write_Line(CH_REPORT, std::string("b_InMiddle            = ") + TF(false));
@@ -104,7 +103,7 @@ void Write_Interface_Not_Found(double xv, int jbot, bool tip) {
   Write_Line(CH_REPORT, "Layer index below     = " + fmt::I0(kbot));
   Write_Line(CH_REPORT, "DABS(X-XLayerBottom(KTOP))    = " + fn_Py_Number(std::fabs(xv - soil.XLayerBottom(ktop))));
   Write_Line(CH_REPORT, "DABS(X-XLayerTop(KBOT))    = " + fn_Py_Number(std::fabs(xv - soil.XLayerTop(kbot))));
-  Write_Line(CH_REPORT, std::string("Please send the input file to ") + SUPPORT_ADDRESS);
+  Write_Line(CH_REPORT, std::string("Please send the input file to ") + FAULT_REPORT_PLACE);
   Record_Error(Error_Code("RUN", 999), 999);
 }
 

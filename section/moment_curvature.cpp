@@ -232,13 +232,12 @@ void Format_Thrust(const Text_Settings& ts, const Moment_Curvature_State& mc, in
 }
 
 // Moment-curvature file of (section s, thrust t), when the host named a file
-// for it: the whole text in one write, over an existing file in place (a host
-// may hand over the earlier run's file of that name).
+// for it: the whole text in one write.
 void Write_Moment_Curvature_File(const Text_Settings& ts, int t, const std::string& text) {
   const long long k = ts.file_base + t;
   if (k < 1 || k > ts.file_limit) return;
   const std::string name = fn_MEI_Report_File_Name(int(k));
-  if (!name.empty()) fn_Write_File_In_Place(name, text);
+  if (!name.empty()) fn_Write_Whole_File(name, text);
 }
 
 // Moment-EI entries, moment-curvature files and plot records of every thrust.
