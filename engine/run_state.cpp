@@ -29,7 +29,6 @@ static_assert(std::is_trivially_destructible_v<Run_Status> && std::is_trivially_
                   std::is_trivially_destructible_v<Section_State>,
               "records whose pages are dropped at a reset must not own memory elsewhere");
 std::size_t g_mapped_bytes = 0;  // 0: the block came from calloc (no mapping)
-unsigned long g_run_generation = 0;
 
 std::size_t fn_Mapped_Size() {
   long page = ::sysconf(_SC_PAGESIZE);
@@ -121,25 +120,18 @@ bool fn_Clear_Touched_Pages(void* block) {
 
 Run_State* g_Run_State = nullptr;
 
-Run_State& Map_Run_State() {
+Run_State& Create_Run_State() {
   if (!g_Run_State) {
     Run_State* s = static_cast<Run_State*>(fn_Zeroed_Block(g_mapped_bytes));
     Set_Initial_Values(*s);
     g_Run_State = s;
-    ++g_run_generation;
   }
   return *g_Run_State;
 }
 
-Run_State& Run_Wide_State_For_Thread() {
-  Run_State& s = g_Run_State ? *g_Run_State : Map_Run_State();
-  tl_Run_State_Override = &s;
-  return s;
-}
-
 void Reset_Run_State() {
   if (!g_Run_State) {
-    Map_Run_State();  // a state mapped just now already holds its initial value
+    Create_Run_State();  // a state mapped just now already holds its initial value
     return;
   }
   Run_State& s = *g_Run_State;
@@ -158,16 +150,6 @@ void Reset_Run_State() {
        ::madvise(static_cast<void*>(&s), g_mapped_bytes, MADV_DONTNEED) != 0))
     std::memset(static_cast<void*>(&s), 0, sizeof(Run_State));
   Set_Initial_Values(s);
-  ++g_run_generation;
-}
-
-unsigned long fn_Run_Generation() { return g_run_generation; }
-
-Run_State* Create_Private_Run_State() {
-  std::size_t mapped = 0;
-  Run_State* s = static_cast<Run_State*>(fn_Zeroed_Block(mapped));
-  Set_Initial_Values(*s);
-  return s;
 }
 
 }  // namespace ormyx

@@ -19,33 +19,14 @@ struct Run_State {
   Section_State sec;
 };
 
-// The one run-wide state object (allocated once, never on the stack). RS()
-// is called everywhere, so the look-up is inline; the state is mapped on
-// first use.
+// The one run-wide state object, on the heap (17.6 MB: never on the stack),
+// created at the first use.
 extern Run_State* g_Run_State;
-Run_State& Map_Run_State();
+Run_State& Create_Run_State();
 
-// The state RS() gives on this thread. A helper thread that works on a
-// private copy of the state (the deflection-length study runs one pile
-// length ahead on one) sets it to its copy; on every other thread it is
-// null until the first call of RS(), which sets it to the run-wide state, so
-// that the look-up stays one load and one test.
-inline thread_local Run_State* tl_Run_State_Override __attribute__((tls_model("initial-exec"))) = nullptr;
-Run_State& Run_Wide_State_For_Thread();
-
-inline Run_State& RS() {
-  Run_State* s = tl_Run_State_Override;
-  return s ? *s : Run_Wide_State_For_Thread();
-}
+inline Run_State& RS() { return g_Run_State ? *g_Run_State : Create_Run_State(); }
 
 // Put every record back to its initial value (closing any file left open).
 void Reset_Run_State();
-
-// Number of resets so far: a private copy made in an earlier run is stale.
-unsigned long fn_Run_Generation();
-
-// A private state in its initial value, for a helper thread (zero pages
-// mapped on demand). It is kept for the life of the process.
-Run_State* Create_Private_Run_State();
 
 }  // namespace ormyx

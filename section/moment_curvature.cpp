@@ -3,13 +3,9 @@
 // stiffness, run-message letters, nominal moment capacity, the point tables
 // of the report, the moment-EI entries, the moment-curvature files and the
 // plot records.
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <exception>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/format.h"
 #include "engine/messages.h"
@@ -32,11 +28,6 @@ constexpr double PIPE_FIRST_YIELD = double(1.7f);
 constexpr double STEP_US = 1.25e-6;                // rad/in
 constexpr double STEP_SI = 4.921259901994065e-5;   // rad/m
 constexpr double INCH_SI = double(0.0254f);
-
-// Sections with fewer thrusts are analysed on one thread: a second thread
-// (some tens of microseconds to start and join, a tenth of a thrust) is used
-// only where each thread gets two thrusts or more.
-constexpr int MIN_THREADED_THRUSTS = 4;
 
 // What the compute phase of a thrust leaves for the write phase: whether its
 // neutral axes were all found, and the warnings it raised, in their order.
@@ -334,71 +325,23 @@ void Compute_Thrust(const EI_Vars& section, const Slice_Kernel& K, const Text_Se
 }
 
 // Buffers of the compute phase, kept from section to section (and run to
-// run) by the thread that analyses sections, so that their pages are touched
-// once: the results of the thrusts with their texts, and the working
-// sections of the two workers (each worker's own and the one it keeps).
+// run), so that their pages are touched once: the results of the thrusts with
+// their texts, and the working section of the thrust being computed.
 struct Compute_Buffers {
   List<Thrust_Result, MC_MAX_THRUSTS> results;
-  EI_Vars sections[4];
+  EI_Vars work;
 };
 
 Compute_Buffers& fn_Compute_Buffers() {
-  thread_local std::unique_ptr<Compute_Buffers> buffers;
+  static std::unique_ptr<Compute_Buffers> buffers;
   if (!buffers) buffers.reset(new Compute_Buffers());
   return *buffers;
 }
 
-// Shared work of the compute phase: the thrusts are handed out one at a time;
-// a thrust without a neutral axis ends the work after it.
-struct Thrust_Work {
-  const EI_Vars* section = nullptr;  // read only during the phase
-  const Slice_Kernel* kernel = nullptr;
-  const Text_Settings* text = nullptr;
-  Moment_Curvature_State* mc = nullptr;
-  List<Thrust_Result, MC_MAX_THRUSTS>* results = nullptr;
-  int m = 0;
-  std::atomic<int> next{0};
-  std::atomic<int> stop{0};  // the thrust the phase ends with: m or the first failure
-};
-
-// One worker of the compute phase. It keeps the working section of the
-// thrust the phase ends with (the section the run carries on with) if that
-// thrust fell to it.
-void Compute_Thrusts(Thrust_Work& w, EI_Vars& work, EI_Vars& kept, int& kept_t) {
-  for (;;) {
-    const int t = w.next.fetch_add(1) + 1;
-    if (t > w.m || t > w.stop.load()) return;
-    Thrust_Result& r = (*w.results)[t];
-    Compute_Thrust(*w.section, *w.kernel, *w.text, *w.mc, t, work, r);
-    if (!r.b_Solved) {
-      int s = w.stop.load();
-      while (t < s && !w.stop.compare_exchange_weak(s, t)) {
-      }
-    }
-    if ((!r.b_Solved || t == w.m) && t < kept_t) {
-      kept = work;
-      kept_t = t;
-    }
-  }
-}
-
-int g_Section_Threads = 0;  // 0: by the size of the work; 1: one thread; 2: two
-
-// Threads of the compute phase of a section with m thrusts.
-int fn_Section_Threads(int m) {
-  int n = g_Section_Threads;
-  if (n == 0) {
-    const char* env = std::getenv("ORMYX_SECTION_THREADS");
-    if (env && env[0] == '1' && env[1] == '\0') n = 1;
-  }
-  if (n != 0) return n;
-  static const unsigned cpus = std::thread::hardware_concurrency();
-  return m >= MIN_THREADED_THRUSTS && cpus >= 2 ? 2 : 1;
-}
-
-// The compute phase of every thrust of the section, on one thread or two.
-// Returns the thrust the phase ended with (m, or the first without a neutral
-// axis) and leaves the run's working section as that thrust left it.
+// The compute phase of every thrust of the section, in order, up to the
+// first thrust without a neutral axis. Returns the thrust the phase ended
+// with (m, or that first failure) and leaves the run's working section as
+// that thrust left it.
 int Compute_All_Thrusts(const Text_Settings& ts, List<Thrust_Result, MC_MAX_THRUSTS>& results) {
   EI_Vars& section = RS().sec.EI;
   Moment_Curvature_State& mc = MC_State();
@@ -406,49 +349,14 @@ int Compute_All_Thrusts(const Text_Settings& ts, List<Thrust_Result, MC_MAX_THRU
   if (m < 1) return 0;
   Slice_Kernel K;
   Build_Slice_Kernel(section, K);
-  Thrust_Work w;
-  w.section = &section;
-  w.kernel = &K;
-  w.text = &ts;
-  w.mc = &mc;
-  w.results = &results;
-  w.m = m;
-  w.stop = m;
-  EI_Vars* sections = fn_Compute_Buffers().sections;
-  int kept_t[2] = {m + 1, m + 1};
-  std::thread helper;
-  std::exception_ptr fault;
-  if (fn_Section_Threads(m) == 2) {
-    try {
-      helper = std::thread([&] {
-        try {
-          Compute_Thrusts(w, sections[2], sections[3], kept_t[1]);
-        } catch (...) {
-          fault = std::current_exception();
-          w.stop = 0;
-        }
-      });
-    } catch (...) {
-      // no second thread to be had: the main thread does all the work
-    }
+  EI_Vars& work = fn_Compute_Buffers().work;
+  int t = 1;
+  for (;; ++t) {
+    Compute_Thrust(section, K, ts, mc, t, work, results[t]);
+    if (!results[t].b_Solved || t == m) break;
   }
-  if (!helper.joinable()) {
-    Compute_Thrusts(w, sections[0], sections[1], kept_t[0]);
-  } else {
-    std::exception_ptr own;
-    try {
-      Compute_Thrusts(w, sections[0], sections[1], kept_t[0]);
-    } catch (...) {
-      own = std::current_exception();
-      w.stop = 0;
-    }
-    helper.join();
-    if (own) std::rethrow_exception(own);
-    if (fault) std::rethrow_exception(fault);
-  }
-  const int last = w.stop.load();
-  section = kept_t[0] == last ? sections[1] : sections[3];
-  return last;
+  section = work;
+  return t;
 }
 
 // Thrust of a value of the run's thrust list in section units (generic
@@ -620,7 +528,5 @@ void Compute_Moment_Curvature() {
   Store_Section_Tables(ts, results);
   Write_Capacity_Summary();
 }
-
-void Set_Section_Threads(int n) { g_Section_Threads = n >= 0 && n <= 2 ? n : 0; }
 
 }  // namespace ormyx

@@ -1,11 +1,12 @@
 // Pile-head deflection versus pile length: an elastic pile in a uniform
 // elastic subgrade against the finite free-tip beam on an elastic foundation
 // at every reported length, the lengths themselves (single-precision
-// factors), the stop at the ground surface, and a full length that does not
-// converge.
+// factors), the stop at the ground surface, a full length that does not
+// converge, and the warnings the shortened piles log.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,39 @@ TEST(LengthStudy, NoSuccessfulLengthGivesTheNoComputationsText) {
     EXPECT_NE(r.plot.find(line_11), std::string::npos);
     EXPECT_EQ(Count_Containing(r.plot, "Line 12:"), 0);
   }
+}
+
+// A soft clay too strong for its model near its bottom (1300 psf at the
+// layer bottom, above the 1250 psf limit over the lowest few nodes only)
+// logs a warning at those points in every pass. With the study on, every
+// shortened pile logs it too: the warning summary counts more of them than
+// without the study, and still fewer than the cap of 4000.
+TEST(LengthStudy, WarningsOfTheShortenedPilesAreCounted) {
+  std::string text = ormyx_test::Read_File(ormyx_test::Example_Path("us_soft_clay.inp"));
+  const std::string weak = "110.0 400.0 0.02\n110.0 650.0 0.02\n";
+  const std::size_t at = text.find(weak);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, weak.size(), "110.0 400.0 0.02\n110.0 1300.0 0.02\n");
+  const std::string load = "1 1 67400.0 900000.0 225000.0 1\n";
+  const std::size_t l = text.find(load);
+  ASSERT_NE(l, std::string::npos);
+  std::string studied = text;
+  studied.replace(l, load.size(), "1 1 67400.0 900000.0 225000.0 0\n");
+
+  const std::string said = "The following warning was reported ";
+  auto times_reported = [&said](const std::string& report) {
+    const std::size_t w = report.find(said);
+    return w == std::string::npos ? -1 : std::atoi(report.c_str() + w + said.size());
+  };
+  const auto without = ormyx_test::Run_Engine(text);
+  const auto with = ormyx_test::Run_Engine(studied);
+  EXPECT_EQ(with.status, without.status);
+  EXPECT_EQ(Count_Containing(without.report, "Pile-head Deflection vs. Pile Length"), 0);
+  EXPECT_NE(with.report.find("Pile-head Deflection vs. Pile Length for Load Case 1"), std::string::npos);
+  const int once = times_reported(without.report), studied_times = times_reported(with.report);
+  EXPECT_GT(once, 0);
+  EXPECT_GT(studied_times, once);
+  EXPECT_LT(studied_times, 4000);
 }
 
 }  // namespace

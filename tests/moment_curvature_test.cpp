@@ -2,11 +2,14 @@
 // the elastic stiffness and plastic moment of a steel pipe, the rectangular
 // stress-block capacity of a reinforced concrete beam section, the uncracked
 // stiffness of a drilled shaft, and the rules of the point loop, the nominal
-// moment capacity, the thrust checks and the tables without slices.
+// moment capacity, the thrust checks and the tables without slices; and the
+// neutral-axis search that evaluates the three trials of a Newton step in one
+// pass against the one that evaluates them one at a time.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "engine/run_state.h"
 #include "section/section_driver.h"
 #include "section/section_model.h"
+#include "tests/section_fixtures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -638,6 +642,121 @@ TEST(MomentCurvatureFiles, PlotRecordsOfEveryThrust) {
   const std::string& l4b = plot[2 + Points(1)];
   EXPECT_DOUBLE_EQ(std::stod(l4b.substr(15, 15)), 200.0);
   EXPECT_NEAR(std::stod(l4b.substr(30, 15)), MC_State().rd_Mn[2], MC_State().rd_Mn[2] * 1e-6);
+}
+
+}  // namespace
+
+// ---- The neutral-axis search with its three trials evaluated in one pass ------
+
+namespace {
+
+namespace st = section_test;
+
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool Same_Slices(const Slice_Array& a, const Slice_Array& b) {
+  return std::memcmp(a.v, b.v, sizeof a.v) == 0;
+}
+
+// Everything a search leaves in the working section, compared bit for bit.
+void Expect_Same_Search_State(const EI_Vars& a, const EI_Vars& b, const std::string& where) {
+  EXPECT_TRUE(Same_Bits(a.rd_NeutralAxisDepth, b.rd_NeutralAxisDepth)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_NeutralAxisStart, b.rd_NeutralAxisStart)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_TrialDepth, b.rd_TrialDepth)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_Moment, b.rd_Moment)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_AxialForce, b.rd_AxialForce)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_ForceConcrete, b.rd_ForceConcrete)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_ForceBars, b.rd_ForceBars)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_ForceCasing, b.rd_ForceCasing)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_BestDepth, b.rd_BestDepth)) << where;
+  EXPECT_TRUE(Same_Bits(a.rd_BestResidual, b.rd_BestResidual)) << where;
+  EXPECT_EQ(a.i_Iterations, b.i_Iterations) << where;
+  EXPECT_EQ(a.b_Cracked, b.b_Cracked) << where;
+  EXPECT_EQ(a.b_Yielded, b.b_Yielded) << where;
+  EXPECT_TRUE(Same_Slices(a.rd_SliceStrain, b.rd_SliceStrain)) << where;
+  EXPECT_TRUE(Same_Slices(a.rd_StressConcrete, b.rd_StressConcrete)) << where;
+  EXPECT_TRUE(Same_Slices(a.rd_StressBars, b.rd_StressBars)) << where;
+  EXPECT_TRUE(Same_Slices(a.rd_StressCasing, b.rd_StressCasing)) << where;
+}
+
+// The sections of the comparison, each set up in the run's working section.
+struct Section_Case {
+  const char* name;
+  void (*set_up)();
+  double thrusts[4];  // kips
+};
+
+void Set_Up_Shaft() {
+  st::Drilled_Shaft(36.0, 12, 1.128, 1.0, 3.0);
+  st::Initialize();
+}
+void Set_Up_Rectangle_Pile() {
+  st::Rectangle(18.0, 30.0, 3, 1.0, 0.79, 3.0);
+  st::Initialize();
+}
+void Set_Up_Pipe() {
+  st::Steel_Pipe(24.0, 0.5, 36.0);
+  st::Initialize(CONCRETE_NONE);
+}
+void Set_Up_Shaft_With_Casing() {
+  st::Cased_Shaft(30.0, 10, 1.0, 0.79, 3.0);
+  st::Initialize();
+}
+// Circular prestressed pile with 16 strands.
+void Set_Up_Prestressed() {
+  st::Prestressed_Pile(5, SHAPE_CIRCLE, 16);
+  st::Initialize();
+}
+// A shaft whose bars yield early (fy = 20 ksi), so that the yield flag turns
+// on at the trial depths on either side of a search.
+void Set_Up_Weak_Bars() {
+  st::Drilled_Shaft(24.0, 8, 1.0, 0.79, 3.0, 5.0, 20.0);
+  st::Initialize();
+}
+
+const Section_Case CASES[] = {
+    {"drilled shaft", Set_Up_Shaft, {-400.0, 0.0, 500.0, 2500.0}},
+    {"rectangle", Set_Up_Rectangle_Pile, {-200.0, 0.0, 300.0, 1200.0}},
+    {"steel pipe", Set_Up_Pipe, {-300.0, 0.0, 200.0, 800.0}},
+    {"shaft with casing", Set_Up_Shaft_With_Casing, {-300.0, 0.0, 400.0, 2000.0}},
+    {"prestressed pile", Set_Up_Prestressed, {-100.0, 0.0, 300.0, 1000.0}},
+    {"weak bars", Set_Up_Weak_Bars, {-150.0, 0.0, 100.0, 600.0}},
+};
+
+// Every point of the moment-curvature sequence of each thrust (the search
+// starting where the one before ended, the yield flag carried along),
+// searched with the one-pass evaluation and with one trial at a time.
+TEST(NeutralAxisSearch, OnePassGivesTheStateOfOneTrialAtATime) {
+  for (const Section_Case& c : CASES) {
+    c.set_up();
+    ASSERT_FALSE(Error_Recorded()) << c.name;
+    const EI_Vars section = RS().sec.EI;
+    Slice_Kernel fused, plain;
+    Build_Slice_Kernel(section, fused);
+    Build_Slice_Kernel(section, plain);
+    ASSERT_TRUE(fused.b_ThreeTrials) << c.name;
+    plain.b_ThreeTrials = false;
+    const double step = section.i_AnalysisShape == SHAPE_STEEL_PIPE ? 2e-6 : 1.25e-6;
+    for (double P : c.thrusts) {
+      EI_Vars a = section, b = section;
+      Begin_Thrust_State(a, P);
+      Begin_Thrust_State(b, P);
+      int solved = 0;
+      for (int p = 1; p <= 150; ++p) {
+        a.rd_Curvature = b.rd_Curvature = p * step * (p < 40 ? 1.0 : 4.0);
+        const bool found_a = Find_Neutral_Axis(a, fused);
+        const bool found_b = Find_Neutral_Axis(b, plain);
+        const std::string where = std::string(c.name) + ", P = " + std::to_string(P) +
+                                  ", point " + std::to_string(p);
+        ASSERT_EQ(found_a, found_b) << where;
+        Expect_Same_Search_State(a, b, where);
+        if (::testing::Test::HasFailure()) return;
+        if (!found_a) break;
+        ++solved;
+      }
+      EXPECT_GT(solved, 20) << c.name << ", P = " << P;
+    }
+  }
 }
 
 }  // namespace
