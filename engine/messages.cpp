@@ -77,6 +77,7 @@ void Put_Lines(Lines lines) {
 bool Write_Warning_Text(int k) {
   switch (k) {
     case 302:
+      // "uisng" (here and in 303): the text of the warning as it has always read.
       Put_Lines({"", "**** Warning ****", "",
                  "An unreasonable value was input for friction angle has been specified",
                  "for a soil layer defined uisng the sand criteria.  The input value is",
@@ -305,12 +306,17 @@ int Warning_Return_Value() {
   return 0;
 }
 
-void Write_Runtime_Error_Header(int n) {
-  Blank_Lines(CH_REPORT, 2);
-  Write_Line(CH_REPORT, "**** Runtime Error No. " + fmt::I0(n) + " ****");
-  Write_Line(CH_REPORT);
+void Write_Error_Block(Channel ch, const std::string& header, std::initializer_list<std::string> text) {
+  Blank_Lines(ch, 2);
+  Write_Line(ch, header);
+  Write_Line(ch);
+  for (const std::string& t : text) Write_Line(ch, t);
 }
 
+std::string Runtime_Error_Header(int n) { return "**** Runtime Error No. " + fmt::I0(n) + " ****"; }
+
 std::string Input_Error_Header(int n) { return "**** Input Data Error No. " + fmt::I0(n) + " ****"; }
+
+void Write_Runtime_Error_Header(int n) { Write_Error_Block(CH_REPORT, Runtime_Error_Header(n)); }
 
 }  // namespace ormyx

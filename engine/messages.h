@@ -2,7 +2,10 @@
 // An error is a number in Run_Status; the routine that finds it writes its own
 // block, records the number and returns, and every caller returns in turn.
 #pragma once
+#include <initializer_list>
 #include <string>
+
+#include "engine/run_control.h"
 
 namespace ormyx {
 
@@ -29,9 +32,13 @@ void Write_Warning_Summary();
 // The warning part of the return value after the summary: 0 when none.
 int Warning_Return_Value();
 
-// Runtime error block header: two blank lines, "**** Runtime Error No. n ****", blank.
-void Write_Runtime_Error_Header(int n);
-// Input error block header: "**** Input Data Error No. n ****".
+// An error block on channel ch: two blank lines, the header, a blank line,
+// then the lines of text.
+void Write_Error_Block(Channel ch, const std::string& header, std::initializer_list<std::string> text = {});
+// Error block headers: "**** Runtime Error No. n ****", "**** Input Data Error No. n ****".
+std::string Runtime_Error_Header(int n);
 std::string Input_Error_Header(int n);
+// The header of a runtime error block on the report; the caller writes its text.
+void Write_Runtime_Error_Header(int n);
 
 }  // namespace ormyx

@@ -33,10 +33,7 @@ constexpr int RUN_INPUT_NOT_OPENED = 7;   // input or M_vs_EI_report_names.txt c
 constexpr int RUN_OUTPUT_NOT_CREATED = 8; // report, plot or run-message file cannot be created
 
 void Runtime_Block(Channel ch, int n, std::initializer_list<std::string> text) {
-  Blank_Lines(ch, 2);
-  Write_Line(ch, "**** Runtime Error No. " + fmt::I0(n) + " ****");
-  Write_Line(ch);
-  for (const auto& t : text) Write_Line(ch, t);
+  Write_Error_Block(ch, Runtime_Error_Header(n), text);
 }
 
 // Read one NAMES.DAT line as a 256-character field. 0: read; 1: end of file;
@@ -189,6 +186,7 @@ void Write_Report_Header() {
   Path_Parts plt = Split_Path(Trimmed(f.plot_name.view()));
   Write_Line_Both("Name of plot output file:      " + plt.base + plt.extension);
   Path_Parts msg = Split_Path(Trimmed(f.message_name.view()));
+  // "messeage": the label as it has always read.
   Write_Line_Both("Name of runtime messeage file: " + msg.base + msg.extension);
   Write_Line_Both();
   Write_Line_Both();
@@ -265,7 +263,7 @@ bool Open_Run_Files() {
       "Run message filename information is corrupted. No analysis performed."};
   for (int k = 0; k < 4; ++k) {
     if (slots[k]->is_blank()) {
-      Write_Line(CH_CONSOLE, "**** Runtime Error No. 17 ****");
+      Write_Line(CH_CONSOLE, Runtime_Error_Header(17));
       Write_Line(CH_CONSOLE);
       Write_Line(CH_CONSOLE, blank_text[k]);
       Record_Error("RUN00017", 217);
@@ -329,7 +327,7 @@ bool Open_Run_Files() {
   if (sb.st_size == 0) {
     Write_Line(CH_MESSAGE);
     Write_Line(CH_MESSAGE);
-    Write_Line(CH_MESSAGE, "**** Input Data Error No. 25 ****");
+    Write_Line(CH_MESSAGE, Input_Error_Header(25));
     Blank_Lines(CH_MESSAGE, 2);
     Write_Line(CH_MESSAGE, "Size of input data file is 0 bytes.  No analysis performed.");
     Write_Line(CH_MESSAGE);
@@ -367,15 +365,10 @@ bool Tag_Is_Ormyx() { return std::strcmp(RS().files.format_tag, "ORMYXP6") == 0;
 constexpr int INP_NOT_AVAILABLE = 85;
 
 void Not_Available_Error(const std::string& what, const std::string& solution) {
-  for (Channel ch : {CH_REPORT, CH_MESSAGE}) {
-    Blank_Lines(ch, 2);
-    Write_Line(ch, Input_Error_Header(INP_NOT_AVAILABLE));
-    Write_Line(ch);
-    Write_Line(ch, "An error was detected in the input data.");
-    Write_Line(ch, "Problem:  " + what);
-    Write_Line(ch);
-    Write_Line(ch, "Solution:  " + solution);
-  }
+  for (Channel ch : {CH_REPORT, CH_MESSAGE})
+    Write_Error_Block(ch, Input_Error_Header(INP_NOT_AVAILABLE),
+                      {"An error was detected in the input data.", "Problem:  " + what, "",
+                       "Solution:  " + solution});
   Record_Input_Error(INP_NOT_AVAILABLE);
 }
 
@@ -407,7 +400,6 @@ void Run_Analysis() {
     if (Error_Recorded()) return;
   }
   Write_Line(CH_MESSAGE, "Input of data completed");
-  s.files.b_ConversionPending = (o.IUNITS == US_UNITS);
   Set_Unit_Labels(o.IUNITS);
   Rewind_Output(CH_REPORT);
   Write_Report_Header();
@@ -443,12 +435,7 @@ void Run_Analysis() {
 
   Check_Lateral_Analysis_Available();
   if (Error_Recorded()) return;
-  Make_Layers_Contiguous();
   Write_Plot_Line_2();
-  if (Tag_Is_Ormyx()) {
-    Convert_US_Input_Units();
-    if (Error_Recorded()) return;
-  }
   Build_Pile_Nodes();
   if (Error_Recorded()) return;
   if (o.i_Analysis_Type == ANALYSIS_LATERAL) {
@@ -494,12 +481,9 @@ void Run_Analysis() {
 void Report_Internal_Fault(const char* what) {
   for (Channel ch : {CH_MESSAGE, CH_REPORT}) {
     End_Line(ch);
-    Blank_Lines(ch, 2);
-    Write_Line(ch, "**** Internal Error ****");
-    Write_Line(ch);
-    Write_Line(ch, std::string("Problem:  The engine stopped on an internal fault (") + what + ").");
-    Write_Line(ch, "Solution: Please send the input file with this report to " +
-                       std::string(SUPPORT_CONTACT));
+    Write_Error_Block(ch, "**** Internal Error ****",
+                      {std::string("Problem:  The engine stopped on an internal fault (") + what + ").",
+                       "Solution: Please send the input file with this report to " + std::string(SUPPORT_CONTACT)});
   }
   Record_Error("RUN00999", 999);
 }

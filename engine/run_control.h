@@ -58,8 +58,6 @@ struct Run_Files {
   List<int32_t, MAX_MEI_REPORT_FILES> MEI_Name_Length;  // 0: no name (blank)
   int32_t i_MEI_Name_Chars_Used = 0;
   int32_t i_Number_of_MEI_Report_Files = 0;
-  bool b_ConversionPending = false;  // US input units still to be converted
-  bool b_ConversionDone = false;
   char format_tag[8] = "       ";
 };
 

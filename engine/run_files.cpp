@@ -72,8 +72,6 @@ bool Flush_Output(Channel ch) {
 
 bool fn_Output_Failed(Channel ch) { return chan(ch).failed; }
 
-bool Is_Open(Channel ch) { return chan(ch).fp != nullptr; }
-
 bool Rewind_Output(Channel ch) {
   Output_Channel& c = chan(ch);
   c.line.clear();

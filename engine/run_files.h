@@ -26,7 +26,6 @@ void Close_Output(Channel ch);
 // (a full disk, a device that refuses data).
 bool Flush_Output(Channel ch);
 bool fn_Output_Failed(Channel ch);
-bool Is_Open(Channel ch);
 // Rewind the report: discard what was written to it so far.
 bool Rewind_Output(Channel ch);
 // Close every run file (input and output channels).

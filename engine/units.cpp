@@ -1,7 +1,6 @@
 #include "engine/units.h"
 
 #include "engine/run_state.h"
-#include "input/echo.h"
 #include "input/reader.h"
 
 namespace ormyx {
@@ -38,17 +37,10 @@ void Set_Unit_Labels(int iunits) {
 }
 
 void Convert_US_Input_Units() {
-  Run_Files& f = RS().files;
-  if (f.b_ConversionDone) return;
-  if (f.b_ConversionPending && RS().prob.opt.IUNITS == US_UNITS) {
-    Convert_US_Section_Units();
-    Convert_US_Soil_Units();
-    Convert_US_Loading_Units();
-  }
-  f.b_ConversionPending = false;
-  f.b_ConversionDone = true;
+  if (RS().prob.opt.IUNITS != US_UNITS) return;
+  Convert_US_Section_Units();
+  Convert_US_Soil_Units();
+  Convert_US_Loading_Units();
 }
-
-void Make_Layers_Contiguous() { Close_Soil_Profile(); }
 
 }  // namespace ormyx

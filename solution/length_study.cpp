@@ -144,6 +144,7 @@ void Compute_Deflection_Versus_Length(int c) {
   if (points >= 1) {
     Write_Line(CH_REPORT, "    Pile       Pile Head       Maximum       Maximum");
     Write_Line(CH_REPORT, "   Length      Deflection      Moment         Shear ");
+    // "ln-lbs": the unit heading as it has always read.
     Write_Line(CH_REPORT, us ? "    feet         inches        ln-lbs          lbs "
                              : "   meters        meters         kN-m           kN  ");
     Write_Line(CH_REPORT, "------------  ------------  ------------  ------------");
