@@ -24,8 +24,9 @@ run:
 	mkdir -p out
 	$(BUILD)/ormyx $(EXAMPLE) --out out
 
-# Build and pass every test, then the whole suite again under AddressSanitizer
-# and UndefinedBehaviorSanitizer (any report fails the test that caused it).
+# Build and pass every test, then the whole suite again under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer (any report fails the test that
+# caused it).
 test: test-main test-asan test-fuzz
 
 test-main: build
@@ -34,7 +35,7 @@ test-main: build
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORMYX_SANITIZE=ON -DORMYX_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	cd $(ASAN_BUILD) && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest -j$(JOBS) --output-on-failure
 
 # Fuzz whole engine runs with libFuzzer (clang, AddressSanitizer and
@@ -51,10 +52,9 @@ fuzz-build:
 	python3 tests/fuzz/make_model_corpus.py . $(FUZZ_BUILD)/model-corpus
 	mkdir -p $(FUZZ_BUILD)/artifacts $(FUZZ_BUILD)/model-artifacts
 
-# Leak checks stay off: the run-wide state is a block of mapped pages, which
-# LeakSanitizer does not search for pointers, so the buffers the last run left
-# in it would be reported as leaks at exit.
-FUZZ_RUN = cd $(FUZZ_BUILD) && ./tests/fuzz/ormyx_fuzz -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 \
+# LeakSanitizer checks every input: memory still held by the run-wide state
+# (an ordinary heap block) is reachable and is not reported.
+FUZZ_RUN = cd $(FUZZ_BUILD) && ./tests/fuzz/ormyx_fuzz -timeout=10 -rss_limit_mb=2048 \
 	  -dict=$(CURDIR)/tests/fuzz/ormyx.dict -print_final_stats=1 -artifact_prefix=$(abspath $(FUZZ_BUILD))/artifacts/
 
 # The model-file reader (host/model_*.cpp) has a target of its own: TOML

@@ -481,9 +481,10 @@ void Run_Analysis() {
 void Report_Internal_Fault(const char* what) {
   for (Channel ch : {CH_MESSAGE, CH_REPORT}) {
     End_Line(ch);
-    Write_Error_Block(ch, "**** Internal Error ****",
-                      {std::string("Problem:  The engine stopped on an internal fault (") + what + ").",
-                       "Solution: Please send the input file with this report to " + std::string(SUPPORT_CONTACT)});
+    Write_Error_Block(
+        ch, "**** Internal Error ****",
+        {std::string("Problem:  The engine stopped on an internal fault (") + what + ").",
+         "Solution: Please send the input file with this report to " + std::string(SUPPORT_CONTACT)});
   }
   Record_Error("RUN00999", 999);
 }

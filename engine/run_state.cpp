@@ -18,7 +18,7 @@ namespace {
 // holds one as it stands; only the output channels (which own a line
 // buffer) are constructed and destroyed. A zeroed block of this size comes
 // from calloc as fresh pages, so a run pays only for the pages it touches.
-static_assert(std::is_aggregate_v<Run_State>, "the state must be an aggregate to live in a zeroed block");
+static_assert(std::is_aggregate_v<Run_State>, "the state is an aggregate, so a zeroed block holds one");
 static_assert(std::is_trivially_destructible_v<Run_Status> && std::is_trivially_destructible_v<Unit_Labels> &&
                   std::is_trivially_destructible_v<Problem_Records> &&
                   std::is_trivially_destructible_v<Solution_State> && std::is_trivially_destructible_v<Py_State> &&

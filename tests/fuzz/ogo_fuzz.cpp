@@ -52,11 +52,6 @@ void Remove_Scratch() {
 
 }  // namespace
 
-// The run-wide state is a block of mapped pages, which LeakSanitizer does not
-// search for pointers: the line buffers the last run leaves in it would be
-// reported as leaks when the process ends. Leak checks stay off.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* tmp = std::getenv("TMPDIR");
   std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/ormyx-fuzz-XXXXXX";
