@@ -4,7 +4,8 @@
 // the report, plot, run-message and moment-curvature files must agree byte for
 // byte, the date and time line aside. The input is given to the WebAssembly run
 // under the same absolute name, so that the folder line of the report agrees
-// too. One example also goes through web/worker.js as a page would use it.
+// too. One example also goes through web/worker.js as a page would use it,
+// which must answer with what the engine gives directly.
 //
 //   node tests/web_engine_test.js --ormyx build/ormyx [--source .] [--dist web/dist]
 //
@@ -126,6 +127,15 @@ test('the engine refuses a name that NAMES.DAT cannot carry and runs on', async 
                          'the work folder is emptied');
 });
 
+test('an index fault is thrown and caught inside the module', async () => {
+  const engine = await require(engineFile)();
+  assert.strictEqual(engine._ormyx_exception_check(2), 0, 'an index in range reads the array');
+  for (const index of [0, 4, -7])
+    assert.strictEqual(engine._ormyx_exception_check(index), -1, `index ${index}: the fault and its text`);
+  const r = engine.runAnalysis({ name: 'empty.inp', input: '' });
+  assert.ok(r.status > 0, 'the engine runs on after a caught fault');
+});
+
 // web/worker.js in a context that has what a browser gives a worker
 // (self, importScripts, postMessage) and no Node globals.
 function startWorker(onReply) {
@@ -144,9 +154,10 @@ function startWorker(onReply) {
   return context;
 }
 
-test('the worker answers run requests with the native run files', async () => {
+test('the worker answers run requests as the engine runs them', async () => {
   const input = path.join(source, 'examples', 'us_soft_clay.inp');
-  const native = nativeRun(input, fs.mkdtempSync(path.join(work, 'worker-')));
+  const engine = await require(engineFile)();
+  const direct = engine.runAnalysis({ name: input, input: fs.readFileSync(input) });
   const replies = [];
   let wake = null;
   const worker = startWorker((m) => { replies.push(m); if (wake) wake(); });
@@ -159,11 +170,18 @@ test('the worker answers run requests with the native run files', async () => {
   const reply = await next();
   assert.strictEqual(reply.id, 7);
   assert.strictEqual(reply.error, undefined);
-  assert.strictEqual(reply.result.status, native.status);
+  assert.strictEqual(reply.result.status, direct.status);
+  assert.strictEqual(reply.result.report.split('\n').length, direct.report.split('\n').length);
   assert.ok(reply.result.milliseconds > 0);
-  assertSameFiles(native.files, reply.result.files, 'worker');
+  assertSameFiles(direct.files, reply.result.files, 'worker');
   worker.onmessage({ data: { id: 8, name: '', input: 'x' } });
   const refused = await next();
   assert.strictEqual(refused.id, 8);
   assert.match(refused.error, /cannot be used/);
+  // The engine is still usable after a refused request.
+  worker.onmessage({ data: { id: 9, name: 'again.inp', input: fs.readFileSync(input) } });
+  const again = await next();
+  assert.strictEqual(again.id, 9);
+  assert.strictEqual(again.result.status, direct.status);
+  assert.ok('again.out' in again.result.files);
 });
