@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // The WebAssembly engine (web/dist, built by `make web`) against the native
 // command: every example and every input under tests/data is run by both, and
-// the report, plot, run-message and moment-curvature files must agree byte for
-// byte, the date and time line aside. The input is given to the WebAssembly run
+// the report, plot, run-message and moment-curvature files and the report page
+// must agree byte for byte, the date and time line aside. The page writer is
+// also given the native run's files, and must write the native page from them. The input is given to the WebAssembly run
 // under the same absolute name, so that the folder line of the report agrees
 // too. One example also goes through web/worker.js as a page would use it,
 // which must answer with what the engine gives directly.
@@ -60,9 +61,10 @@ function masked(bytes) {
     .map((l) => (l.includes('Date:  ') && l.includes('Time:  ') ? '<date and time>' : l)).join('\n');
 }
 
-// The files of a native run, named as runAnalysis names them.
+// The files of a native run with its report page, named as runAnalysis
+// names them.
 function nativeRun(input, out) {
-  const r = spawnSync(ormyx, [input, '--out', out], { encoding: 'latin1' });
+  const r = spawnSync(ormyx, [input, '--out', out, '--html'], { encoding: 'latin1' });
   const m = /status: (-?\d+)/.exec(r.stdout);
   assert.ok(m, `the native command gave no status for ${input}: ${r.stdout}${r.stderr}`);
   const files = {};
@@ -99,30 +101,50 @@ function assertSameFiles(native, web, what) {
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-web-'));
 process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
 
-test('the WebAssembly engine writes the native run files', async (t) => {
+test('the WebAssembly engine writes the native run files and report pages', async (t) => {
   const engine = await require(engineFile)();
   let total = 0;
   for (const input of inputs()) {
-    await t.test(path.relative(source, input), () => {
-      const out = fs.mkdtempSync(path.join(work, 'native-'));
-      const native = nativeRun(input, out);
+    const name = path.relative(source, input);
+    const native = nativeRun(input, fs.mkdtempSync(path.join(work, 'native-')));
+    await t.test(`${name}: run files`, () => {
       const start = performance.now();
-      const web = engine.runAnalysis({ name: input, input: fs.readFileSync(input) });
+      const web = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true });
       total += performance.now() - start;
       assert.strictEqual(web.status, native.status, 'status');
       assertSameFiles(native.files, web.files, path.basename(input));
     });
+    // The page writer alone, from the native run's own files: what
+    // `ormyx plot STEM.plt` writes.
+    await t.test(`${name}: report page of the native run files`, (st) => {
+      const stem = path.basename(input, '.inp');
+      if (!native.files[stem + '.html']) return st.skip('the native run wrote no page');
+      const page = engine.reportPage({ name: stem + '.plt', plot: native.files[stem + '.plt'],
+                                       messages: native.files[stem + '.msg'],
+                                       report: native.files[stem + '.out'] });
+      assert.ok(page === Buffer.from(native.files[stem + '.html']).toString('utf8'),
+                `${stem}.html differs at ${firstDifference(native.files[stem + '.html'].toString('utf8'), page)}`);
+    });
   }
-  console.log(`# WebAssembly runs of all inputs: ${total.toFixed(0)} ms`);
+  console.log(`# WebAssembly runs of all inputs (with their pages): ${total.toFixed(0)} ms`);
+});
+
+test('the page writer names the line of a plot file it cannot read', async () => {
+  const engine = await require(engineFile)();
+  assert.throws(() => engine.reportPage({ name: 'broken.plt', plot: 'no records here\n' }),
+                /^Error: reportPage: broken\.plt:1: /);
+  assert.throws(() => engine.reportPage({ name: 'none.plt' }), /the plot file is needed/);
 });
 
 test('the engine refuses a name that NAMES.DAT cannot carry and runs on', async () => {
   const engine = await require(engineFile)();
   for (const name of ['', 'a\nb.inp', 'x'.repeat(201), 'NAMES.DAT', 'dir/'])
     assert.throws(() => engine.runAnalysis({ name, input: 'x' }), /runAnalysis:/, JSON.stringify(name));
-  const r = engine.runAnalysis({ name: 'empty.inp', input: '' });
+  const r = engine.runAnalysis({ name: 'empty.inp', input: '', html: true });
   assert.ok(r.status > 0, 'an empty input is an error');
   assert.match(r.messages, /Size of input data file is 0 bytes/);
+  assert.strictEqual(r.html, undefined);
+  assert.match(r.htmlError, /empty\.plt/, 'a run without a plot file has no page, and says why');
   assert.deepStrictEqual(engine.FS.readdir('/run').filter((f) => f !== '.' && f !== '..'), [],
                          'the work folder is emptied');
 });
@@ -157,7 +179,7 @@ function startWorker(onReply) {
 test('the worker answers run requests as the engine runs them', async () => {
   const input = path.join(source, 'examples', 'us_soft_clay.inp');
   const engine = await require(engineFile)();
-  const direct = engine.runAnalysis({ name: input, input: fs.readFileSync(input) });
+  const direct = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true });
   const replies = [];
   let wake = null;
   const worker = startWorker((m) => { replies.push(m); if (wake) wake(); });
@@ -166,7 +188,7 @@ test('the worker answers run requests as the engine runs them', async () => {
     wake = () => { wake = null; resolve(replies.shift()); };
   });
   assert.strictEqual((await next()).ready, true);
-  worker.onmessage({ data: { id: 7, name: input, input: fs.readFileSync(input) } });
+  worker.onmessage({ data: { id: 7, name: input, input: fs.readFileSync(input), html: true } });
   const reply = await next();
   assert.strictEqual(reply.id, 7);
   assert.strictEqual(reply.error, undefined);

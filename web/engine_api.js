@@ -16,6 +16,9 @@
 //   console   what the engine wrote to its console
 //   files     every file of the run as bytes, named as the command names
 //             them: STEM.out, STEM.plt, STEM.msg, STEM.mc/mc_0001.txt, ...
+//   html      with { html: true } in the request: the report page, as
+//             `ormyx --html` writes it (also in files as STEM.html); when it
+//             cannot be written (no plot file), htmlError says why instead
 // The work folder is emptied after each run. A name that NAMES.DAT cannot
 // carry throws an Error.
 Module['runAnalysis'] = function (request) {
@@ -82,9 +85,7 @@ Module['runAnalysis'] = function (request) {
   });
   FS.readdir(WORK).filter(function (f) { return /^mc_\d{4}\.txt$/.test(f); }).sort()
     .forEach(function (f) { files[stem + '.mc/' + f] = FS.readFile(WORK + '/' + f); });
-  if (FS.analyzePath(inputPath).exists) FS.unlink(inputPath);
-  Module['clearWorkFolder']();
-  return {
+  var result = {
     'status': status,
     'report': text(stem + '.out'),
     'plot': text(stem + '.plt'),
@@ -92,6 +93,58 @@ Module['runAnalysis'] = function (request) {
     'console': consoleText,
     'files': files
   };
+  if (request['html']) {
+    var base = WORK + '/' + stem;
+    var why = Module['ccall']('ormyx_write_report_page', 'string',
+                              ['string', 'string', 'string', 'string', 'string'],
+                              [base + '.plt', base + '.msg', base + '.out', base + '.html', stem]);
+    if (why === '') {
+      files[stem + '.html'] = FS.readFile(base + '.html');
+      result['html'] = text(stem + '.html');
+    } else {
+      result['htmlError'] = why;
+    }
+  }
+  if (FS.analyzePath(inputPath).exists) FS.unlink(inputPath);
+  Module['clearWorkFolder']();
+  return result;
+};
+
+// The report page of earlier run files, as `ormyx plot NAME.plt` writes it:
+//   engine.reportPage({ name: 'pile.plt', plot, messages, report })
+// plot is required; messages and report (the .msg and .out texts or bytes)
+// add the warnings, the ground line and the LRFD table. Returns the page's
+// text; throws an Error that names the line when the plot file cannot be read.
+Module['reportPage'] = function (request) {
+  var WORK = '/page';
+  var name = String(request['name'] || 'run.plt');
+  var base = name.slice(name.lastIndexOf('/') + 1);
+  var dot = base.lastIndexOf('.');
+  var stem = (dot > 0 ? base.slice(0, dot) : base).replace(/[\u0000-\u001f\u007f]/g, '') || 'run';
+  var bytes = function (data) {
+    if (data && Object.prototype.toString.call(data) === '[object ArrayBuffer]') return new Uint8Array(data);
+    if (data && ArrayBuffer.isView(data)) return new Uint8Array(data.buffer, data.byteOffset, data.byteLength);
+    return data;
+  };
+  FS.mkdirTree(WORK);
+  FS.readdir(WORK).forEach(function (f) { if (f !== '.' && f !== '..') FS.unlink(WORK + '/' + f); });
+  var plotPath = WORK + '/' + stem + '.plt';
+  if (typeof request['plot'] !== 'string' && !ArrayBuffer.isView(request['plot']) &&
+      Object.prototype.toString.call(request['plot']) !== '[object ArrayBuffer]')
+    throw new Error('reportPage: the plot file is needed');
+  FS.writeFile(plotPath, bytes(request['plot']));
+  if (request['messages'] != null) FS.writeFile(WORK + '/' + stem + '.msg', bytes(request['messages']));
+  if (request['report'] != null) FS.writeFile(WORK + '/' + stem + '.out', bytes(request['report']));
+  try {
+    var why = Module['ccall']('ormyx_write_report_page', 'string',
+                              ['string', 'string', 'string', 'string', 'string'],
+                              [plotPath, WORK + '/' + stem + '.msg', WORK + '/' + stem + '.out',
+                               WORK + '/' + stem + '.html', stem]);
+    if (why !== '') throw new Error('reportPage: ' + why.split(WORK + '/').join(''));
+    return new TextDecoder('utf-8').decode(FS.readFile(WORK + '/' + stem + '.html'));
+  } finally {
+    FS.readdir(WORK).forEach(function (f) { if (f !== '.' && f !== '..') FS.unlink(WORK + '/' + f); });
+  }
 };
 
 // Removes every file of the work folder (the run files of the last run).

@@ -1,9 +1,10 @@
 // The engine's Web Worker: loads the WebAssembly engine once and answers run
 // requests, so that a page stays responsive while an analysis runs.
 //
-//   worker.postMessage({ id, name: 'pile.inp', input: text or bytes });
-//   -> { id, result }   result as engine.runAnalysis returns it, with
-//                       milliseconds, the time the run took
+//   worker.postMessage({ id, name: 'pile.inp', input: text or bytes, html: true });
+//   -> { id, result }   result as engine.runAnalysis returns it (with the
+//                       report page when html is set), and milliseconds,
+//                       the time the run took
 //   -> { id, error }    the request could not be run (the text says why)
 // Once the engine has loaded the worker posts { ready: true }; a load that
 // fails posts { ready: false, error }.
@@ -29,7 +30,7 @@ self.onmessage = async (event) => {
   }
   try {
     const start = performance.now();
-    const result = engine.runAnalysis({ name: request.name, input: request.input });
+    const result = engine.runAnalysis({ name: request.name, input: request.input, html: !!request.html });
     result.milliseconds = performance.now() - start;
     const transfer = Object.values(result.files).map((bytes) => bytes.buffer);
     self.postMessage({ id, result }, transfer);
