@@ -140,11 +140,15 @@ test('the engine refuses a name that NAMES.DAT cannot carry and runs on', async 
   const engine = await require(engineFile)();
   for (const name of ['', 'a\nb.inp', 'x'.repeat(201), 'NAMES.DAT', 'dir/'])
     assert.throws(() => engine.runAnalysis({ name, input: 'x' }), /runAnalysis:/, JSON.stringify(name));
-  const r = engine.runAnalysis({ name: 'empty.inp', input: '', html: true });
-  assert.ok(r.status > 0, 'an empty input is an error');
+  // An input error: the same files, page included, as the native command's.
+  const empty = path.join(fs.mkdtempSync(path.join(work, 'empty-')), 'empty.inp');
+  fs.writeFileSync(empty, '');
+  const native = nativeRun(empty, fs.mkdtempSync(path.join(work, 'native-')));
+  const r = engine.runAnalysis({ name: empty, input: '', html: true });
+  assert.strictEqual(r.status, 125, 'input error 25');
+  assert.strictEqual(r.status, native.status);
   assert.match(r.messages, /Size of input data file is 0 bytes/);
-  assert.strictEqual(r.html, undefined);
-  assert.match(r.htmlError, /empty\.plt/, 'a run without a plot file has no page, and says why');
+  assertSameFiles(native.files, r.files, 'empty input');
   assert.deepStrictEqual(engine.FS.readdir('/run').filter((f) => f !== '.' && f !== '..'), [],
                          'the work folder is emptied');
 });
