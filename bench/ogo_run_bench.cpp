@@ -1,7 +1,9 @@
 // One in-process OGO call on the shipped example run (examples/us_soft_clay.inp):
 // the state reset, reading, echo, section analysis, load case and report, as
 // a host calls the engine again and again in one process. The input and
-// NAMES.DAT are written into a temporary folder once.
+// NAMES.DAT are written into a temporary folder once. And the reset of the
+// run-wide state alone, the part of every such call that does not depend on
+// the input.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "engine/ogo.h"
+#include "engine/run_state.h"
 
 namespace {
 
@@ -40,5 +43,15 @@ void BM_OGO_Example_Run(benchmark::State& state) {
   if (status != 0) state.SkipWithError("the example run did not end normally");
 }
 BENCHMARK(BM_OGO_Example_Run)->Unit(benchmark::kMillisecond);
+
+void BM_Reset_Run_State(benchmark::State& state) {
+  ormyx::Reset_Run_State();
+  for (auto _ : state) {
+    ormyx::Reset_Run_State();
+    benchmark::DoNotOptimize(ormyx::RS().status.i_ErrorNumber);
+  }
+  state.counters["bytes"] = double(sizeof(ormyx::Run_State));
+}
+BENCHMARK(BM_Reset_Run_State)->Unit(benchmark::kMillisecond);
 
 }  // namespace
