@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 600
 FUZZ_CXX ?= clang++-14
 
-.PHONY: all build run test test-main test-asan test-fuzz fuzz fuzz-build bench validate clean
+.PHONY: all build run test test-main test-asan test-fuzz fuzz fuzz-build bench validate web test-web clean
 
 all: build
 
@@ -95,5 +95,23 @@ bench:
 	for b in $(BENCH_BUILD)/bench/*_bench; do $$b || exit 1; done
 	bench/whole_process.sh $(BENCH_BUILD)/ormyx
 
+# The engine in WebAssembly with Debian's emscripten: web/dist/ormyx_engine.js
+# (the module inline, the run-file handling around it) and web/dist/worker.js,
+# the Web Worker that runs it for a page. Objects go to $(WEB_BUILD).
+WEB_BUILD ?= build-web
+# Emscripten's optimizer runs under Node and needs Debian's node-acorn.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	@command -v emcmake >/dev/null || { echo "make web needs Debian's emscripten package (apt-get install emscripten)"; exit 1; }
+	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
+
+# Every example and test input run by the web build under Node and by the
+# native command: the run files must agree byte for byte.
+test-web: web
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target ormyx_cli
+	cd $(BUILD) && ctest -R '^WebEngine$$' --output-on-failure
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) web/dist out

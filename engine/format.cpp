@@ -2,6 +2,7 @@
 // the report helpers built on it.
 #include "engine/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,6 +58,21 @@ std::string Printed(const char* format, int precision, double a) {
 constexpr int DIGIT_BUFFER = 520;
 constexpr int MAX_FAST_DECIMALS = 200;
 
+// The correctly rounded digits of a non-negative finite value, as printf's
+// %.*f (fixed) or %.*e gives them, written within the n bytes of buf;
+// returns the end. std::to_chars where the library has it for floating point;
+// snprintf otherwise (the WebAssembly build's libc++), which rounds alike.
+char* fn_Digits(char* buf, std::size_t n, double a, bool fixed, int precision) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(buf, buf + n, a,
+                       fixed ? std::chars_format::fixed : std::chars_format::scientific, precision)
+      .ptr;
+#else
+  const int k = std::snprintf(buf, n, fixed ? "%.*f" : "%.*e", precision, a);
+  return buf + (k < 0 ? 0 : std::min(std::size_t(k), n - 1));
+#endif
+}
+
 // Sign, optional leading zero and body in w columns: the zero is written
 // only when the field has room for it (never in a minimal-width field).
 std::string Signed_Field(bool neg, bool optional_zero, std::string_view body, int w) {
@@ -78,8 +94,7 @@ std::string Signed_Field(bool neg, bool optional_zero, std::string_view body, in
 // with the point always written; true for a "0.ddd" body, whose zero is
 // optional.
 bool fn_Fixed_Body(double a, int d, char* buf, std::size_t& len) {
-  auto r = std::to_chars(buf, buf + DIGIT_BUFFER - 1, a, std::chars_format::fixed, d);
-  len = std::size_t(r.ptr - buf);
+  len = std::size_t(fn_Digits(buf, DIGIT_BUFFER - 1, a, true, d) - buf);
   if (d == 0) {
     buf[len++] = '.';  // %.0f has no point; Fw.0 has
     return false;
@@ -147,8 +162,8 @@ std::string E(double v, int w, int d) {
     len += std::size_t(d);
   } else if (d <= DIGIT_BUFFER - 20) {
     char sci[DIGIT_BUFFER];
-    auto r = std::to_chars(sci, sci + DIGIT_BUFFER, a, std::chars_format::scientific, d > 0 ? d - 1 : 0);
-    const char* e = static_cast<const char*>(std::memchr(sci, 'e', std::size_t(r.ptr - sci)));
+    const char* end = fn_Digits(sci, DIGIT_BUFFER, a, false, d > 0 ? d - 1 : 0);
+    const char* e = static_cast<const char*>(std::memchr(sci, 'e', std::size_t(end - sci)));
     if (d > 0) {
       body[len++] = sci[0];
       if (d > 1) {
@@ -157,7 +172,7 @@ std::string E(double v, int w, int d) {
       }
     }
     int x = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, x);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, x);
     exponent = x + 1;
   } else {
     std::string s = Printed("%.*e", d - 1, a);

@@ -1,6 +1,5 @@
 // Axial force of the section at a trial neutral-axis depth, and the Newton
 // search for the depth at which it balances the applied thrust.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -209,10 +208,12 @@ struct Concrete_Law_Values {
 };
 
 // All-ones when c holds, else zero; a or b by such a mask. Written without
-// branches so that the loops below run on vector registers.
+// branches so that the loops below run on vector registers. (The builtin
+// rather than std::bit_cast, which the WebAssembly build's libc++ lacks.)
 inline uint64_t fn_Mask(bool c) { return uint64_t(0) - uint64_t(c); }
 inline double fn_Select(uint64_t mask, double a, double b) {
-  return std::bit_cast<double>((std::bit_cast<uint64_t>(a) & mask) | (std::bit_cast<uint64_t>(b) & ~mask));
+  return __builtin_bit_cast(double, (__builtin_bit_cast(uint64_t, a) & mask) |
+                                        (__builtin_bit_cast(uint64_t, b) & ~mask));
 }
 
 // The vector twin of fn_Concrete_Stress (section/materials.h), compiled

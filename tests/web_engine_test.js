@@ -1,0 +1,213 @@
+#!/usr/bin/env node
+// The WebAssembly engine (web/dist, built by `make web`) against the native
+// command: every example and every input under tests/data is run by both, and
+// the report, plot, run-message and moment-curvature files and the report page
+// must agree byte for byte, the date and time line aside. The page writer is
+// also given the native run's files, and must write the native page from them. The input is given to the WebAssembly run
+// under the same absolute name, so that the folder line of the report agrees
+// too. One example also goes through web/worker.js as a page would use it,
+// which must answer with what the engine gives directly.
+//
+//   node tests/web_engine_test.js --ormyx build/ormyx [--source .] [--dist web/dist]
+//
+// Exits with 77 (skipped) when the web build is missing.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const vm = require('vm');
+const { spawnSync } = require('child_process');
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
+const source = path.resolve(option('--source', path.join(__dirname, '..')));
+const dist = path.resolve(option('--dist', path.join(source, 'web', 'dist')));
+const ormyx = option('--ormyx', null);
+const engineFile = path.join(dist, 'ormyx_engine.js');
+if (!fs.existsSync(engineFile)) {
+  console.log(`skipped: no web build at ${dist} (make web builds it)`);
+  process.exit(77);
+}
+if (!ormyx || !fs.existsSync(ormyx)) {
+  console.error('the native command is needed: --ormyx PATH');
+  process.exit(2);
+}
+
+const test = require('node:test');
+const assert = require('node:assert');
+
+// Every .inp file of examples/ and, at any depth, of tests/data/.
+function inputs() {
+  const found = [];
+  const walk = (dir, deep) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name < b.name ? -1 : 1)) {
+      const p = path.join(dir, e.name);
+      if (e.isDirectory() && deep) walk(p, deep);
+      else if (e.isFile() && e.name.endsWith('.inp')) found.push(p);
+    }
+  };
+  walk(path.join(source, 'examples'), false);
+  walk(path.join(source, 'tests', 'data'), true);
+  return found;
+}
+
+// The line that holds the date and time of the run, replaced by a mark.
+function masked(bytes) {
+  return Buffer.from(bytes).toString('latin1').split('\n')
+    .map((l) => (l.includes('Date:  ') && l.includes('Time:  ') ? '<date and time>' : l)).join('\n');
+}
+
+// The files of a native run with its report page, named as runAnalysis
+// names them.
+function nativeRun(input, out) {
+  const r = spawnSync(ormyx, [input, '--out', out, '--html'], { encoding: 'latin1' });
+  const m = /status: (-?\d+)/.exec(r.stdout);
+  assert.ok(m, `the native command gave no status for ${input}: ${r.stdout}${r.stderr}`);
+  const files = {};
+  const collect = (dir, prefix) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      if (e.isDirectory()) collect(path.join(dir, e.name), prefix + e.name + '/');
+      else files[prefix + e.name] = fs.readFileSync(path.join(dir, e.name));
+    }
+  };
+  collect(out, '');
+  return { status: Number(m[1]), files };
+}
+
+// The first line at which two texts part, for the failure message.
+function firstDifference(a, b) {
+  const la = a.split('\n');
+  const lb = b.split('\n');
+  for (let i = 0; i < Math.max(la.length, lb.length); ++i)
+    if (la[i] !== lb[i]) return `line ${i + 1}:\n  native: ${la[i]}\n  web:    ${lb[i]}`;
+  return 'no difference';
+}
+
+function assertSameFiles(native, web, what) {
+  assert.deepStrictEqual(Object.keys(web).sort(), Object.keys(native).sort(), `${what}: the run files`);
+  const differing = [];
+  for (const name of Object.keys(native).sort()) {
+    const a = masked(native[name]);
+    const b = masked(web[name]);
+    if (a !== b) differing.push(`${name} differs at ${firstDifference(a, b)}`);
+  }
+  assert.deepStrictEqual(differing, [], `${what}: files differ`);
+}
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-web-'));
+process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
+
+test('the WebAssembly engine writes the native run files and report pages', async (t) => {
+  const engine = await require(engineFile)();
+  let total = 0;
+  for (const input of inputs()) {
+    const name = path.relative(source, input);
+    const native = nativeRun(input, fs.mkdtempSync(path.join(work, 'native-')));
+    await t.test(`${name}: run files`, () => {
+      const start = performance.now();
+      const web = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true });
+      total += performance.now() - start;
+      assert.strictEqual(web.status, native.status, 'status');
+      assertSameFiles(native.files, web.files, path.basename(input));
+    });
+    // The page writer alone, from the native run's own files: what
+    // `ormyx plot STEM.plt` writes.
+    await t.test(`${name}: report page of the native run files`, (st) => {
+      const stem = path.basename(input, '.inp');
+      if (!native.files[stem + '.html']) return st.skip('the native run wrote no page');
+      const page = engine.reportPage({ name: stem + '.plt', plot: native.files[stem + '.plt'],
+                                       messages: native.files[stem + '.msg'],
+                                       report: native.files[stem + '.out'] });
+      assert.ok(page === Buffer.from(native.files[stem + '.html']).toString('utf8'),
+                `${stem}.html differs at ${firstDifference(native.files[stem + '.html'].toString('utf8'), page)}`);
+    });
+  }
+  console.log(`# WebAssembly runs of all inputs (with their pages): ${total.toFixed(0)} ms`);
+});
+
+test('the page writer names the line of a plot file it cannot read', async () => {
+  const engine = await require(engineFile)();
+  assert.throws(() => engine.reportPage({ name: 'broken.plt', plot: 'no records here\n' }),
+                /^Error: reportPage: broken\.plt:1: /);
+  assert.throws(() => engine.reportPage({ name: 'none.plt' }), /the plot file is needed/);
+});
+
+test('the engine refuses a name that NAMES.DAT cannot carry and runs on', async () => {
+  const engine = await require(engineFile)();
+  for (const name of ['', 'a\nb.inp', 'x'.repeat(201), 'NAMES.DAT', 'dir/'])
+    assert.throws(() => engine.runAnalysis({ name, input: 'x' }), /runAnalysis:/, JSON.stringify(name));
+  // An input error: the same files, page included, as the native command's.
+  const empty = path.join(fs.mkdtempSync(path.join(work, 'empty-')), 'empty.inp');
+  fs.writeFileSync(empty, '');
+  const native = nativeRun(empty, fs.mkdtempSync(path.join(work, 'native-')));
+  const r = engine.runAnalysis({ name: empty, input: '', html: true });
+  assert.strictEqual(r.status, 125, 'input error 25');
+  assert.strictEqual(r.status, native.status);
+  assert.match(r.messages, /Size of input data file is 0 bytes/);
+  assertSameFiles(native.files, r.files, 'empty input');
+  assert.deepStrictEqual(engine.FS.readdir('/run').filter((f) => f !== '.' && f !== '..'), [],
+                         'the work folder is emptied');
+});
+
+test('an index fault is thrown and caught inside the module', async () => {
+  const engine = await require(engineFile)();
+  assert.strictEqual(engine._ormyx_exception_check(2), 0, 'an index in range reads the array');
+  for (const index of [0, 4, -7])
+    assert.strictEqual(engine._ormyx_exception_check(index), -1, `index ${index}: the fault and its text`);
+  const r = engine.runAnalysis({ name: 'empty.inp', input: '' });
+  assert.ok(r.status > 0, 'the engine runs on after a caught fault');
+});
+
+// web/worker.js in a context that has what a browser gives a worker
+// (self, importScripts, postMessage) and no Node globals.
+function startWorker(onReply) {
+  const context = {
+    console, performance, TextDecoder, TextEncoder, WebAssembly, atob, setTimeout, clearTimeout,
+    location: { href: 'file://' + path.join(dist, 'worker.js') },
+    postMessage: (message) => onReply(message),
+  };
+  context.self = context;
+  context.importScripts = (...files) => {
+    for (const f of files)
+      vm.runInContext(fs.readFileSync(path.join(dist, f), 'utf8'), context, { filename: f });
+  };
+  vm.createContext(context);
+  vm.runInContext(fs.readFileSync(path.join(dist, 'worker.js'), 'utf8'), context, { filename: 'worker.js' });
+  return context;
+}
+
+test('the worker answers run requests as the engine runs them', async () => {
+  const input = path.join(source, 'examples', 'us_soft_clay.inp');
+  const engine = await require(engineFile)();
+  const direct = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true });
+  const replies = [];
+  let wake = null;
+  const worker = startWorker((m) => { replies.push(m); if (wake) wake(); });
+  const next = () => new Promise((resolve) => {
+    if (replies.length) return resolve(replies.shift());
+    wake = () => { wake = null; resolve(replies.shift()); };
+  });
+  assert.strictEqual((await next()).ready, true);
+  worker.onmessage({ data: { id: 7, name: input, input: fs.readFileSync(input), html: true } });
+  const reply = await next();
+  assert.strictEqual(reply.id, 7);
+  assert.strictEqual(reply.error, undefined);
+  assert.strictEqual(reply.result.status, direct.status);
+  assert.strictEqual(reply.result.report.split('\n').length, direct.report.split('\n').length);
+  assert.ok(reply.result.milliseconds > 0);
+  assertSameFiles(direct.files, reply.result.files, 'worker');
+  worker.onmessage({ data: { id: 8, name: '', input: 'x' } });
+  const refused = await next();
+  assert.strictEqual(refused.id, 8);
+  assert.match(refused.error, /cannot be used/);
+  // The engine is still usable after a refused request.
+  worker.onmessage({ data: { id: 9, name: 'again.inp', input: fs.readFileSync(input) } });
+  const again = await next();
+  assert.strictEqual(again.id, 9);
+  assert.strictEqual(again.result.status, direct.status);
+  assert.ok('again.out' in again.result.files);
+});

@@ -1,0 +1,160 @@
+// Placed after the generated loader: one analysis run in Emscripten's
+// in-memory file system, as the ormyx command runs one in a work folder.
+//
+//   const engine = await createOrmyxEngine();
+//   const r = engine.runAnalysis({ name: 'pile.inp', input: text or bytes });
+//
+// (engine.FS is Emscripten's file system, for a look at the work folder.)
+//
+// The input is written under its name (an absolute name keeps its folder,
+// which the report then shows; a plain name goes into the work folder /run),
+// NAMES.DAT and the list of moment-curvature file names beside it, and
+// OGO(6034) is called. The result:
+//   status    the engine's return value (0 normal end, < 0 warnings, > 0 error)
+//   report, plot, messages   the texts of STEM.out, STEM.plt, STEM.msg
+//                            ('' for a file the run did not write)
+//   console   what the engine wrote to its console
+//   files     every file of the run as bytes, named as the command names
+//             them: STEM.out, STEM.plt, STEM.msg, STEM.mc/mc_0001.txt, ...
+//   html      with { html: true } in the request: the report page, as
+//             `ormyx --html` writes it (also in files as STEM.html); when it
+//             cannot be written (no plot file), htmlError says why instead
+// The work folder is emptied after each run. A name that NAMES.DAT cannot
+// carry throws an Error.
+Module['runAnalysis'] = function (request) {
+  var HOST_VERSION = 6034;
+  var WORK = '/run';
+  var MAX_NAME = 200;       // the longest name the command writes to NAMES.DAT
+  var MC_FILES = 2000;      // moment-curvature files a run may write
+  var name = String(request && request['name'] !== undefined ? request['name'] : 'input.inp');
+  if (name === '' || name.length > MAX_NAME || /[\u0000-\u001f\u007f]/.test(name) ||
+      name.endsWith('/'))
+    throw new Error('runAnalysis: the input name "' + name + '" cannot be used ' +
+                    '(empty, longer than ' + MAX_NAME + ' characters, or holding control characters)');
+  var input = request['input'];
+  // Bytes may come from another realm (a page, through postMessage): judged
+  // by ArrayBuffer.isView rather than instanceof.
+  if (input && Object.prototype.toString.call(input) === '[object ArrayBuffer]')
+    input = new Uint8Array(input);
+  else if (input && ArrayBuffer.isView(input))
+    input = new Uint8Array(input.buffer, input.byteOffset, input.byteLength);
+  else if (typeof input !== 'string')
+    throw new Error('runAnalysis: the input must be text or bytes');
+
+  var base = name.slice(name.lastIndexOf('/') + 1);
+  var dot = base.lastIndexOf('.');
+  var stem = dot > 0 ? base.slice(0, dot) : base;
+  var reserved = ['NAMES.DAT', 'M_vs_EI_report_names.txt'];
+  if (reserved.indexOf(base) >= 0 || /^mc_\d{4}\.txt$/.test(base) ||
+      [stem + '.out', stem + '.plt', stem + '.msg'].indexOf(base) >= 0)
+    throw new Error('runAnalysis: the input name "' + base + '" is one of the run files');
+
+  FS.mkdirTree(WORK);
+  FS.chdir(WORK);
+  Module['clearWorkFolder']();
+  var inputPath = name.charAt(0) === '/' ? name : WORK + '/' + name;
+  var slash = inputPath.lastIndexOf('/');
+  if (slash > 0) FS.mkdirTree(inputPath.slice(0, slash));
+  FS.writeFile(inputPath, input);
+  if (!Module['mcList']) {
+    var list = [];
+    for (var k = 1; k <= MC_FILES; ++k) list.push('mc_' + String(k).padStart(4, '0') + '.txt\n');
+    Module['mcList'] = list.join('');
+  }
+  FS.writeFile(WORK + '/M_vs_EI_report_names.txt', Module['mcList']);
+  var names = [inputPath, stem + '.out', stem + '.plt', stem + '.msg'];
+  FS.writeFile(WORK + '/NAMES.DAT', names.join('\n') + '\n');
+
+  Module['consoleLines'] = [];
+  var status;
+  try {
+    status = Module['_OGO'](HOST_VERSION);
+  } finally {
+    var consoleText = Module['consoleLines'].join('\n');
+    Module['consoleLines'] = null;
+  }
+
+  var files = {};
+  var text = function (file) {
+    var bytes = files[file];
+    return bytes ? new TextDecoder('utf-8').decode(bytes) : '';
+  };
+  ['.out', '.plt', '.msg'].forEach(function (ext) {
+    var path = WORK + '/' + stem + ext;
+    if (FS.analyzePath(path).exists) files[stem + ext] = FS.readFile(path);
+  });
+  FS.readdir(WORK).filter(function (f) { return /^mc_\d{4}\.txt$/.test(f); }).sort()
+    .forEach(function (f) { files[stem + '.mc/' + f] = FS.readFile(WORK + '/' + f); });
+  var result = {
+    'status': status,
+    'report': text(stem + '.out'),
+    'plot': text(stem + '.plt'),
+    'messages': text(stem + '.msg'),
+    'console': consoleText,
+    'files': files
+  };
+  if (request['html']) {
+    var base = WORK + '/' + stem;
+    var why = Module['ccall']('ormyx_write_report_page', 'string',
+                              ['string', 'string', 'string', 'string', 'string'],
+                              [base + '.plt', base + '.msg', base + '.out', base + '.html', stem]);
+    if (why === '') {
+      files[stem + '.html'] = FS.readFile(base + '.html');
+      result['html'] = text(stem + '.html');
+    } else {
+      result['htmlError'] = why;
+    }
+  }
+  if (FS.analyzePath(inputPath).exists) FS.unlink(inputPath);
+  Module['clearWorkFolder']();
+  return result;
+};
+
+// The report page of earlier run files, as `ormyx plot NAME.plt` writes it:
+//   engine.reportPage({ name: 'pile.plt', plot, messages, report })
+// plot is required; messages and report (the .msg and .out texts or bytes)
+// add the warnings, the ground line and the LRFD table. Returns the page's
+// text; throws an Error that names the line when the plot file cannot be read.
+Module['reportPage'] = function (request) {
+  var WORK = '/page';
+  var name = String(request['name'] || 'run.plt');
+  var base = name.slice(name.lastIndexOf('/') + 1);
+  var dot = base.lastIndexOf('.');
+  var stem = (dot > 0 ? base.slice(0, dot) : base).replace(/[\u0000-\u001f\u007f]/g, '') || 'run';
+  var bytes = function (data) {
+    if (data && Object.prototype.toString.call(data) === '[object ArrayBuffer]') return new Uint8Array(data);
+    if (data && ArrayBuffer.isView(data)) return new Uint8Array(data.buffer, data.byteOffset, data.byteLength);
+    return data;
+  };
+  FS.mkdirTree(WORK);
+  FS.readdir(WORK).forEach(function (f) { if (f !== '.' && f !== '..') FS.unlink(WORK + '/' + f); });
+  var plotPath = WORK + '/' + stem + '.plt';
+  if (typeof request['plot'] !== 'string' && !ArrayBuffer.isView(request['plot']) &&
+      Object.prototype.toString.call(request['plot']) !== '[object ArrayBuffer]')
+    throw new Error('reportPage: the plot file is needed');
+  FS.writeFile(plotPath, bytes(request['plot']));
+  if (request['messages'] != null) FS.writeFile(WORK + '/' + stem + '.msg', bytes(request['messages']));
+  if (request['report'] != null) FS.writeFile(WORK + '/' + stem + '.out', bytes(request['report']));
+  try {
+    var why = Module['ccall']('ormyx_write_report_page', 'string',
+                              ['string', 'string', 'string', 'string', 'string'],
+                              [plotPath, WORK + '/' + stem + '.msg', WORK + '/' + stem + '.out',
+                               WORK + '/' + stem + '.html', stem]);
+    if (why !== '') throw new Error('reportPage: ' + why.split(WORK + '/').join(''));
+    return new TextDecoder('utf-8').decode(FS.readFile(WORK + '/' + stem + '.html'));
+  } finally {
+    FS.readdir(WORK).forEach(function (f) { if (f !== '.' && f !== '..') FS.unlink(WORK + '/' + f); });
+  }
+};
+
+// Removes every file of the work folder (the run files of the last run).
+Module['clearWorkFolder'] = function () {
+  var WORK = '/run';
+  if (!FS.analyzePath(WORK).exists) return;
+  FS.readdir(WORK).forEach(function (f) {
+    if (f === '.' || f === '..') return;
+    var path = WORK + '/' + f;
+    if (FS.isDir(FS.stat(path).mode)) return;
+    FS.unlink(path);
+  });
+};
