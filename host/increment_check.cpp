@@ -104,27 +104,6 @@ std::string fn_Increment_Check_Text(const Increment_Check& check) {
   return s;
 }
 
-nlohmann::ordered_json fn_Increment_Check_Json(const Increment_Check& check) {
-  static const char* const keys[FIG_COUNT] = {"head_deflection", "max_moment", "max_shear"};
-  nlohmann::ordered_json doc;
-  doc["run_increments"] = check.run_increments;
-  doc["check_increments"] = check.check_increments;
-  nlohmann::ordered_json cases = nlohmann::ordered_json::array();
-  for (const Increment_Check_Case& c : check.cases) {
-    nlohmann::ordered_json row;
-    row["case"] = c.number;
-    for (int f = 0; f < FIG_COUNT; ++f)
-      row[keys[f]] = {{"run", c.run[f]}, {"check", c.check[f]}, {"change", c.change[f]},
-                      {"estimated_error", c.estimate[f]}};
-    cases.push_back(row);
-  }
-  doc["cases"] = cases;
-  doc["largest_change"] = check.largest_change;
-  doc["suffice"] = check.suffice;
-  doc["verdict"] = check.verdict;
-  return doc;
-}
-
 std::string fn_Increment_Check_Html(const Increment_Check& check) {
   std::string h = "<table id=\"increment-check\"><caption>Check of the pile increments: " +
                   std::to_string(check.run_increments) + " against " +

@@ -5,8 +5,6 @@
 // estimate of the discretisation error of the user's run, tell whether the
 // increments suffice.
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -66,9 +64,6 @@ bool fn_Compare_Increments(const Plot_Data& run, const Plot_Data& check, int n_r
 
 // The comparison as a small table for the terminal, with the verdict last.
 std::string fn_Increment_Check_Text(const Increment_Check& check);
-
-// The comparison in the results document (docs/results-json.md).
-nlohmann::ordered_json fn_Increment_Check_Json(const Increment_Check& check);
 
 // The comparison as a table of the report page.
 std::string fn_Increment_Check_Html(const Increment_Check& check);

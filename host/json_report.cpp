@@ -473,4 +473,25 @@ bool fn_Write_Run_Json(const std::string& plot_path, const std::string& message_
   return true;
 }
 
+nlohmann::ordered_json fn_Increment_Check_Json(const Increment_Check& check) {
+  static const char* const keys[FIG_COUNT] = {"head_deflection", "max_moment", "max_shear"};
+  nlohmann::ordered_json doc;
+  doc["run_increments"] = check.run_increments;
+  doc["check_increments"] = check.check_increments;
+  nlohmann::ordered_json cases = nlohmann::ordered_json::array();
+  for (const Increment_Check_Case& c : check.cases) {
+    nlohmann::ordered_json row;
+    row["case"] = c.number;
+    for (int f = 0; f < FIG_COUNT; ++f)
+      row[keys[f]] = {{"run", c.run[f]}, {"check", c.check[f]}, {"change", c.change[f]},
+                      {"estimated_error", c.estimate[f]}};
+    cases.push_back(row);
+  }
+  doc["cases"] = cases;
+  doc["largest_change"] = check.largest_change;
+  doc["suffice"] = check.suffice;
+  doc["verdict"] = check.verdict;
+  return doc;
+}
+
 }  // namespace ormyx::host

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/increment_check.h"
 #include "host/plot_reader.h"
 
 namespace ormyx::host {
@@ -32,6 +33,9 @@ struct Json_Plot_Source {
 // (files missing); status and outcome then come from what remains.
 nlohmann::ordered_json fn_Results_Json(const Json_Plot_Source& plot, std::string_view report_text,
                                        std::string_view message_text, const Json_Run_Info& info);
+
+// The check of the increments (ormyx --check-increments) in the document.
+nlohmann::ordered_json fn_Increment_Check_Json(const Increment_Check& check);
 
 // Writes the document to path (replacing it); false with why on failure.
 bool fn_Write_Results_Json(const std::string& path, const nlohmann::ordered_json& doc,
