@@ -35,7 +35,8 @@ def seeds(src):
         for p in sorted(src.glob(pat)):
             if p.is_file():
                 yield p.read_bytes()
-    for p in sorted(list(src.glob("tests/*.cpp")) + list(src.glob("tests/*.h"))):
+    tests = [p for p in src.glob("tests/**/*") if p.suffix in (".cpp", ".h") and "fuzz" not in p.parts]
+    for p in sorted(tests):
         text = p.read_text(errors="replace")
         for m in RAW.finditer(text):
             yield m.group(2).encode()

@@ -12,7 +12,7 @@
 
 #include "elastic_subgrade_input.h"
 #include "solution/length_study.h"
-#include "solver_fixture.h"
+#include "tests/solution/solver_fixture.h"
 #include "test_support.h"
 
 namespace {

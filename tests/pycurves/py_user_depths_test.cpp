@@ -11,7 +11,7 @@
 
 #include "engine/messages.h"
 #include "pycurves/py_user_depths.h"
-#include "tests/py_fixture.h"
+#include "tests/pycurves/py_fixture.h"
 #include "tests/test_data.h"
 #include "tests/test_support.h"
 

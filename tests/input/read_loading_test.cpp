@@ -6,7 +6,7 @@
 #include <string>
 
 #include "input/lrfd_factored.h"
-#include "tests/read_input_fixture.h"
+#include "tests/input/read_input_fixture.h"
 
 namespace ormyx {
 namespace {

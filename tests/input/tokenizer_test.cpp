@@ -9,7 +9,7 @@
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "input/tokenizer.h"
-#include "tests/read_input_fixture.h"
+#include "tests/input/read_input_fixture.h"
 
 namespace ormyx {
 namespace {

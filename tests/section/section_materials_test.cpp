@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "section/materials.h"
-#include "section_fixtures.h"
+#include "tests/section/section_fixtures.h"
 
 using namespace ormyx;
 using namespace section_test;

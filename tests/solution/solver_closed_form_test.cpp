@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "solver_fixture.h"
+#include "tests/solution/solver_fixture.h"
 
 namespace {
 

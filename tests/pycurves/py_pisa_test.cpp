@@ -16,7 +16,7 @@
 #include <limits>
 
 #include "pycurves/pisa.h"
-#include "tests/alloc_counter.h"
+#include "tests/pycurves/alloc_counter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/run_files.h"
-#include "section_fixtures.h"
+#include "tests/section/section_fixtures.h"
 #include "test_support.h"
 
 using namespace ormyx;

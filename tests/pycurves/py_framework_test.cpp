@@ -13,9 +13,9 @@
 #include "pycurves/py_framework.h"
 #include "pycurves/py_models.h"
 #include "solution/pile_model.h"
-#include "tests/alloc_counter.h"
-#include "tests/py_fixture.h"
-#include "tests/py_helpers.h"
+#include "tests/pycurves/alloc_counter.h"
+#include "tests/pycurves/py_fixture.h"
+#include "tests/pycurves/py_helpers.h"
 
 namespace {
 

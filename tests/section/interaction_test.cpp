@@ -15,7 +15,7 @@
 #include "engine/messages.h"
 #include "engine/run_state.h"
 #include "section/interaction.h"
-#include "tests/section_fixtures.h"
+#include "tests/section/section_fixtures.h"
 #include "tests/test_support.h"
 
 namespace {

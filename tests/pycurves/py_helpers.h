@@ -6,7 +6,7 @@
 
 #include "pycurves/py_framework.h"
 #include "solution/pile_model.h"
-#include "tests/py_fixture.h"
+#include "tests/pycurves/py_fixture.h"
 
 namespace py_test {
 

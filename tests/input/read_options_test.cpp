@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/read_input_fixture.h"
+#include "tests/input/read_input_fixture.h"
 
 namespace ormyx {
 namespace {

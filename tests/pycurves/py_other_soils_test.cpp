@@ -22,10 +22,10 @@
 #include "engine/messages.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/py_models.h"
-#include "tests/alloc_counter.h"
+#include "tests/pycurves/alloc_counter.h"
 #include "tests/plot_records.h"
-#include "tests/py_fixture.h"
-#include "tests/py_helpers.h"
+#include "tests/pycurves/py_fixture.h"
+#include "tests/pycurves/py_helpers.h"
 
 namespace {
 

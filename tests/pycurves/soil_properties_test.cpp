@@ -5,7 +5,7 @@
 
 #include "engine/messages.h"
 #include "pycurves/soil_properties.h"
-#include "tests/py_fixture.h"
+#include "tests/pycurves/py_fixture.h"
 
 namespace {
 

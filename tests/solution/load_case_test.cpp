@@ -12,7 +12,7 @@
 #include "engine/run_files.h"
 #include "engine/units.h"
 #include "engine/plot_records.h"
-#include "solver_fixture.h"
+#include "tests/solution/solver_fixture.h"
 #include "test_support.h"
 
 namespace {

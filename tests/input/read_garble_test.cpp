@@ -12,7 +12,7 @@
 
 #include "engine/messages.h"
 #include "section/interaction.h"
-#include "tests/read_input_fixture.h"
+#include "tests/input/read_input_fixture.h"
 #include "tests/test_support.h"
 
 namespace ormyx {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "solver_fixture.h"
+#include "tests/solution/solver_fixture.h"
 #include "tests/plot_records.h"
 #include "test_support.h"
 #include "engine/run_files.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/run_files.h"
-#include "solver_fixture.h"
+#include "tests/solution/solver_fixture.h"
 #include "test_support.h"
 
 namespace {

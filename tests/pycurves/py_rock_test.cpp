@@ -21,10 +21,10 @@
 #include "pycurves/py_models.h"
 #include "pycurves/rock.h"
 #include "pycurves/soil_properties.h"
-#include "tests/alloc_counter.h"
+#include "tests/pycurves/alloc_counter.h"
 #include "tests/plot_records.h"
-#include "tests/py_fixture.h"
-#include "tests/py_helpers.h"
+#include "tests/pycurves/py_fixture.h"
+#include "tests/pycurves/py_helpers.h"
 #include "tests/test_data.h"
 
 namespace {

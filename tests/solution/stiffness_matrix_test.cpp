@@ -13,7 +13,7 @@
 #include "elastic_subgrade_input.h"
 #include "engine/format.h"
 #include "solution/stiffness_matrix.h"
-#include "solver_fixture.h"
+#include "tests/solution/solver_fixture.h"
 #include "test_data.h"
 #include "test_support.h"
 

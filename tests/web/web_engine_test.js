@@ -8,7 +8,7 @@
 // too. One example also goes through web/worker.js as a page would use it,
 // which must answer with what the engine gives directly.
 //
-//   node tests/web_engine_test.js --ormyx build/ormyx [--source .] [--dist web/dist]
+//   node tests/web/web_engine_test.js --ormyx build/ormyx [--source .] [--dist web/dist]
 //
 // Exits with 77 (skipped) when the web build is missing.
 'use strict';
@@ -24,7 +24,7 @@ function option(name, fallback) {
   return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
 }
 
-const source = path.resolve(option('--source', path.join(__dirname, '..')));
+const source = path.resolve(option('--source', path.join(__dirname, '..', '..')));
 const dist = path.resolve(option('--dist', path.join(source, 'web', 'dist')));
 const ormyx = option('--ormyx', null);
 const engineFile = path.join(dist, 'ormyx_engine.js');

@@ -19,7 +19,7 @@
 #include "engine/run_state.h"
 #include "section/section_driver.h"
 #include "section/section_model.h"
-#include "tests/section_fixtures.h"
+#include "tests/section/section_fixtures.h"
 #include "tests/test_support.h"
 
 namespace {

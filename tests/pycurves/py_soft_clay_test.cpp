@@ -14,8 +14,8 @@
 #include "pycurves/py_framework.h"
 #include "pycurves/py_models.h"
 #include "pycurves/soil_properties.h"
-#include "tests/py_fixture.h"
-#include "tests/py_helpers.h"
+#include "tests/pycurves/py_fixture.h"
+#include "tests/pycurves/py_helpers.h"
 
 namespace {
 
