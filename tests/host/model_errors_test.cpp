@@ -7,56 +7,14 @@
 #include <string>
 
 #include "host/model.h"
+#include "test_support.h"
 
 namespace ormyx::host {
 namespace {
 
 // A valid model: one elastic section, two soil layers, one load case.
-const char* const BASE = R"(units = "uscs"
-title = "Base"
-
-[options]
-max_iterations = 100
-tolerance = 1e-5
-
-[[sections]]
-type = "drilled_shaft"
-length = 40.0
-diameter = 36.0
-
-[sections.concrete]
-strength = 4000.0
-max_aggregate_size = 0.75
-
-[sections.rebar]
-pattern = "circle"
-yield_stress = 60000.0
-modulus = 29.0e6
-positions = 12
-bar_diameter = 1.0
-bar_area = 0.79
-cover = 3.0
-
-[[layers]]
-model = "soft_clay"
-top = 0.0
-bottom = 20.0
-effective_unit_weight = 110.0
-cohesion = [400.0, 650.0]
-epsilon_50 = 0.02
-
-[[layers]]
-model = "reese_sand"
-top = 20.0
-bottom = 60.0
-effective_unit_weight = 60.0
-friction_angle = 35.0
-
-[[load_cases]]
-type = "shear_moment"
-shear = 10000.0
-moment = 0.0
-)";
+// The right document every wrong one is made from (shared with the schema test).
+const std::string BASE = ormyx_test::Read_File(std::string(ORMYX_SOURCE_DIR) + "/tests/data/model_base.toml");
 
 std::string Replaced(const std::string& from, const std::string& to) {
   std::string s = BASE;

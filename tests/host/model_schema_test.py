@@ -19,50 +19,8 @@ import tomllib
 
 import jsonschema
 
-BASE = '''units = "uscs"
-title = "Base"
-
-[options]
-max_iterations = 100
-
-[[sections]]
-type = "drilled_shaft"
-length = 40.0
-diameter = 36.0
-
-[sections.concrete]
-strength = 4000.0
-max_aggregate_size = 0.75
-
-[sections.rebar]
-pattern = "circle"
-yield_stress = 60000.0
-modulus = 29.0e6
-positions = 12
-bar_diameter = 1.0
-bar_area = 0.79
-cover = 3.0
-
-[[layers]]
-model = "soft_clay"
-top = 0.0
-bottom = 20.0
-effective_unit_weight = 110.0
-cohesion = [400.0, 650.0]
-epsilon_50 = 0.02
-
-[[layers]]
-model = "reese_sand"
-top = 20.0
-bottom = 60.0
-effective_unit_weight = 60.0
-friction_angle = 35.0
-
-[[load_cases]]
-type = "shear_moment"
-shear = 10000.0
-moment = 0.0
-'''
+# The right document every wrong one is made from (shared with the C++ reader's test).
+BASE = (pathlib.Path(__file__).resolve().parents[2] / "tests" / "data" / "model_base.toml").read_text()
 
 # (name, text replaced in BASE, replacement)
 WRONG = [
