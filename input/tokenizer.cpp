@@ -128,15 +128,10 @@ bool Parse_Integer(std::string_view s, int32_t& i) {
 }
 
 void Input_Read_Error(int n, const std::string& problem, const std::string& solution) {
-  for (Channel ch : {CH_REPORT, CH_MESSAGE}) {
-    Blank_Lines(ch, 2);
-    Write_Line(ch, Input_Error_Header(n));
-    Write_Line(ch);
-    Write_Line(ch, "An error was detected in the input data.");
-    Write_Line(ch, "Problem:  " + problem);
-    Write_Line(ch);
-    Write_Line(ch, "Solution:  " + solution);
-  }
+  for (Channel ch : {CH_REPORT, CH_MESSAGE})
+    Write_Error_Block(ch, Input_Error_Header(n),
+                      {"An error was detected in the input data.", "Problem:  " + problem, "",
+                       "Solution:  " + solution});
   Record_Input_Error(n);
 }
 
