@@ -46,9 +46,10 @@ def seeds(src):
                 yield t.encode("latin-1", "replace")
 
 
-def main():
+def write_corpus(seeds, usage):
+    """Writes the seeds of SOURCE_DIR (argv[1]) into OUT_DIR (argv[2])."""
     if len(sys.argv) != 3:
-        sys.exit(__doc__)
+        sys.exit(usage)
     src, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
     new = 0
@@ -61,4 +62,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    write_corpus(seeds, __doc__)

@@ -5,10 +5,9 @@ contents.
 
 usage: make_model_corpus.py SOURCE_DIR OUT_DIR
 """
-import hashlib
-import pathlib
 import re
-import sys
+
+from make_corpus import write_corpus
 
 
 def seeds(src):
@@ -19,19 +18,5 @@ def seeds(src):
         yield block.encode()
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    src, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    out.mkdir(parents=True, exist_ok=True)
-    new = 0
-    for data in seeds(src):
-        f = out / hashlib.sha1(data).hexdigest()
-        if not f.exists():
-            f.write_bytes(data)
-            new += 1
-    print(f"{new} new seeds in {out} ({len(list(out.iterdir()))} in all)")
-
-
 if __name__ == "__main__":
-    main()
+    write_corpus(seeds, __doc__)
