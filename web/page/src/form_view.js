@@ -1,0 +1,116 @@
+// The model as a form, generated from its JSON Schema by json-editor:
+// sections, layers, load cases and options as named fields with their units,
+// checked against the schema as they are typed. An error the engine finds
+// (a key path such as layers[2].cohesion) is shown at its field too.
+
+import { JSONEditor } from '@json-editor/json-editor/src/core.js';
+import { formSchema } from './schema.js';
+
+// The engine's error on a field, kept where the custom validator finds it.
+let engineError = null;
+
+JSONEditor.defaults.custom_validators.push((schema, value, path) => {
+  if (engineError && engineError.formPath === path)
+    return [{ path, property: 'engine', message: engineError.message }];
+  return [];
+});
+
+// "layers[2].cohesion" (indices counted from 1) -> "root.layers.1.cohesion".
+export function formPath(keyPath) {
+  if (!keyPath) return null;
+  const parts = ['root'];
+  for (const piece of String(keyPath).split('.')) {
+    const m = /^([^[\]]*)((?:\[\d+\])*)$/.exec(piece);
+    if (!m) return null;
+    if (m[1]) parts.push(m[1]);
+    for (const idx of m[2].match(/\d+/g) || []) parts.push(String(Number(idx) - 1));
+  }
+  return parts.join('.');
+}
+
+export class FormView {
+  // onEdit(value) is called after each change the user makes in the form.
+  constructor(holder, schema, onEdit) {
+    this.holder = holder;
+    this.schema = schema;
+    this.onEdit = onEdit;
+    this.editor = null;
+    this.units = null;
+    this.lastJson = null;
+  }
+
+  build(units, value) {
+    if (this.editor) this.editor.destroy();
+    this.units = units;
+    this.holder.textContent = '';
+    this.editor = new JSONEditor(this.holder, {
+      schema: formSchema(this.schema, units),
+      theme: 'html',
+      iconlib: null,
+      show_errors: 'always',
+      show_opt_in: true,
+      disable_edit_json: true,
+      disable_properties: true,
+      disable_collapse: true,
+      disable_array_delete_all_rows: true,
+      disable_array_delete_last_row: true,
+      prompt_before_delete: false,
+      array_controls_top: false,
+      keep_oneof_values: false,
+      use_default_values: true,
+      startval: value,
+    });
+    this.ready = new Promise((resolve) => this.editor.on('ready', resolve));
+    this.ready.then(() => {
+      this.lastJson = JSON.stringify(this.editor.getValue());
+      this.editor.on('change', () => this.changed());
+    });
+    return this.ready;
+  }
+
+  changed() {
+    const value = this.editor.getValue();
+    const json = JSON.stringify(value);
+    if (json === this.lastJson) return;
+    this.lastJson = json;
+    this.onEdit(value);
+  }
+
+  // Shows a value that came from elsewhere (the text view, a file): the form
+  // is rebuilt when the unit system changes, so that the units shown follow.
+  async setValue(value) {
+    const units = (value && value.units) || 'uscs';
+    if (!this.editor || units !== this.units) {
+      await this.build(units, value);
+      return;
+    }
+    await this.ready;
+    if (JSON.stringify(value) === JSON.stringify(this.editor.getValue())) return;
+    this.editor.setValue(value);
+    this.lastJson = JSON.stringify(this.editor.getValue());
+  }
+
+  value() {
+    return this.editor ? this.editor.getValue() : null;
+  }
+
+  // The engine's error shown at its field when its path names one; returns
+  // whether a field was found.
+  showEngineError(error) {
+    const path = error && formPath(error.path);
+    engineError = path && this.editor && this.editor.getEditor(path) ? { formPath: path, message: error.message } : null;
+    if (this.editor && this.editor.ready) {
+      this.editor.validation_results = this.editor.validator.validate(this.editor.getValue());
+      this.editor.root.showValidationErrors(this.editor.validation_results);
+    }
+    if (engineError) {
+      const ed = this.editor.getEditor(path);
+      if (ed && ed.container && ed.container.scrollIntoView) ed.container.scrollIntoView({ block: 'center' });
+    }
+    return !!engineError;
+  }
+
+  schemaErrors() {
+    return this.editor ? this.editor.validate() : [];
+  }
+}
