@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 600
 FUZZ_CXX ?= clang++-14
 
-.PHONY: all build run test test-main test-asan test-fuzz fuzz fuzz-build bench validate web test-web clean
+.PHONY: all build run test test-main test-asan test-fuzz fuzz fuzz-build bench validate web web-engine web-page test-web clean
 
 all: build
 
@@ -29,7 +29,8 @@ run:
 # caused it).
 test: test-main test-asan test-fuzz
 
-test-main: build
+# The web build comes first: the WebEngine and WebPage tests run it.
+test-main: build web
 	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure
 
 test-asan:
@@ -97,21 +98,36 @@ bench:
 
 # The engine in WebAssembly with Debian's emscripten: web/dist/ormyx_engine.js
 # (the module inline, the run-file handling around it) and web/dist/worker.js,
-# the Web Worker that runs it for a page. Objects go to $(WEB_BUILD).
+# the Web Worker that runs it for a page, then the page around them
+# (web/dist/index.html). Objects go to $(WEB_BUILD).
 WEB_BUILD ?= build-web
 # Emscripten's optimizer runs under Node and needs Debian's node-acorn.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
-web:
+web: web-engine web-page
+
+web-engine:
 	@command -v emcmake >/dev/null || { echo "make web needs Debian's emscripten package (apt-get install emscripten)"; exit 1; }
 	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 
+# The page (web/page) bundled by esbuild into web/dist beside the engine:
+# index.html, app.js, app.css. Its npm packages are installed from
+# web/package-lock.json when web/node_modules is missing or older than it.
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	@command -v npm >/dev/null || { echo "make web needs npm (Debian's npm package)"; exit 1; }
+	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+web-page: web-engine web/node_modules/.package-lock.json
+	node web/page/build.mjs
+
 # Every example and test input run by the web build under Node and by the
-# native command: the run files must agree byte for byte.
+# native command: the run files must agree byte for byte. Then the page in
+# headless Chromium against the native command.
 test-web: web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS) --target ormyx_cli
-	cd $(BUILD) && ctest -R '^WebEngine$$' --output-on-failure
+	cd $(BUILD) && ctest -R '^Web(Engine|Page)$$' --output-on-failure
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) web/dist out

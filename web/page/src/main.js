@@ -27,6 +27,7 @@ function setStatus(text, kind) {
 
 function showModelError(error, where) {
   const box = $('model-error');
+  document.body.dataset.model = error ? 'error' : 'ok';
   if (!error) {
     box.textContent = '';
     box.hidden = true;
@@ -55,6 +56,7 @@ function parseText(text) {
 // by the engine's model reader, and the form follows it.
 let textTimer = null;
 function textEdited(text) {
+  document.body.dataset.model = 'checking';
   clearTimeout(textTimer);
   let release;
   state.pending = new Promise((r) => { release = r; });
@@ -81,6 +83,7 @@ async function checkText(text) {
 // The form changed: its value is written as TOML and made canonical by the
 // engine, and the text view shows the result.
 function formEdited(value) {
+  document.body.dataset.model = 'checking';
   const seq = ++state.checkSeq;
   state.pending = (async () => {
     const text = stringifyToml(value);
@@ -100,6 +103,7 @@ async function openModel(fileName, text) {
   const dot = base.lastIndexOf('.');
   const ext = dot > 0 ? base.slice(dot + 1).toLowerCase() : '';
   state.name = (dot > 0 ? base.slice(0, dot) : base) || 'model';
+  document.body.dataset.model = 'checking';
   state.checkSeq++;
   let toml = text;
   if (ext === 'inp') {

@@ -1,0 +1,290 @@
+#!/usr/bin/env node
+// The page (web/dist, built by `make web`) in headless Chromium, served by a
+// static file server of this test on 127.0.0.1: an example with its head
+// shear changed in the form, and a .inp file opened in the page, are run,
+// and their summaries must read as the native command's report pages read
+// for the same inputs; a value out of range is marked at its field, a broken
+// TOML text at its line; nothing is written to the console as an error.
+// The time from the page being ready to the example's report shown is
+// printed.
+//
+//   node tests/web/page_test.js --ormyx build/ormyx [--source .] [--dist web/dist]
+//        [--chromium /usr/bin/chromium] [--screenshot docs/web-page.png]
+//
+// A missing piece (Chromium, web/node_modules, web/dist) fails the test.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const http = require('http');
+const { spawnSync } = require('child_process');
+const test = require('node:test');
+const assert = require('node:assert');
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
+const source = path.resolve(option('--source', path.join(__dirname, '..', '..')));
+const dist = path.resolve(option('--dist', path.join(source, 'web', 'dist')));
+const chromium = option('--chromium', '/usr/bin/chromium');
+const ormyx = option('--ormyx', null);
+const screenshot = option('--screenshot', null);
+const puppeteerDir = path.join(source, 'web', 'node_modules', 'puppeteer-core');
+
+const missing = [];
+if (!ormyx || !fs.existsSync(ormyx)) missing.push('the native command (--ormyx PATH)');
+if (!fs.existsSync(chromium)) missing.push(`Chromium at ${chromium} (Debian's chromium package)`);
+if (!fs.existsSync(puppeteerDir)) missing.push(`${puppeteerDir} (npm ci in web/, which make web runs)`);
+for (const f of ['index.html', 'app.js', 'app.css', 'worker.js', 'ormyx_engine.js'])
+  if (!fs.existsSync(path.join(dist, f))) missing.push(`${path.join(dist, f)} (make web builds it)`);
+if (missing.length) {
+  console.error('page test: missing ' + missing.join('; '));
+  process.exit(1);
+}
+
+const puppeteer = require(puppeteerDir);
+
+// Bounded waits: every step of the page has this long at most.
+const STEP = 30000;
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8', '.json': 'application/json', '.png': 'image/png' };
+
+// A static server of web/dist alone (paths outside it are refused).
+function serve() {
+  const server = http.createServer((req, res) => {
+    let rel;
+    try {
+      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    const file = path.resolve(dist, '.' + (rel.endsWith('/') ? rel + 'index.html' : rel));
+    if (!file.startsWith(dist + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (err, data) => {
+      if (err) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve(server));
+  });
+}
+
+// The rows of the summary table of a report page's HTML text, as the texts
+// of their cells.
+function summaryRows(html) {
+  const table = /<table id="summary-table">([\s\S]*?)<\/table>/.exec(html);
+  assert.ok(table, 'the native report page has no summary table');
+  return [...table[1].matchAll(/<tr>((?:<td>[^<]*<\/td>)+)<\/tr>/g)]
+    .map((m) => [...m[1].matchAll(/<td>([^<]*)<\/td>/g)].map((c) => c[1]));
+}
+
+// The native command's summary of an input file, from its report page.
+function nativeSummary(input) {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-page-'));
+  try {
+    const r = spawnSync(ormyx, [input, '--out', out, '--html'], { encoding: 'utf8', timeout: 120000 });
+    assert.ok(/status: (0|-\d+)/.test(r.stdout), `native run of ${input} failed: ${r.stdout}${r.stderr}`);
+    const stem = path.basename(input).replace(/\.[^.]*$/, '');
+    return summaryRows(fs.readFileSync(path.join(out, stem + '.html'), 'utf8'));
+  } finally {
+    fs.rmSync(out, { recursive: true, force: true });
+  }
+}
+
+let server, browser, page, base;
+const problems = [];   // console errors, page errors, failed requests
+
+test.before(async () => {
+  server = await serve();
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, timeout: STEP, protocolTimeout: 120000,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--no-first-run'],
+  });
+  page = await browser.newPage();
+  page.setDefaultTimeout(STEP);
+  await page.setViewport({ width: 1500, height: 1000 });
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) await new Promise((r) => server.close(r));
+});
+
+const modelSettled = () => page.waitForSelector('body:is([data-model=ok], [data-model=error])');
+
+async function openTab(label) {
+  const found = await page.evaluate((label) => {
+    for (const tab of document.querySelectorAll('#form-view .je-tab--top, #form-view .je-tab'))
+      if (tab.textContent.trim() === label) {
+        tab.click();
+        return true;
+      }
+    return false;
+  }, label);
+  assert.ok(found, `the form has no tab "${label}"`);
+}
+
+// Types a value into a form field and leaves it (json-editor reads it then).
+async function setField(name, value) {
+  const input = await page.waitForSelector(`#form-view [name="${name}"]`, { visible: true });
+  await input.click({ clickCount: 3 });
+  await input.type(String(value));
+  await page.keyboard.press('Tab');
+  return input;
+}
+
+async function showView(which) {
+  await page.click(`#view-tabs button[data-view=${which}]`);
+}
+
+async function textLines() {
+  await showView('text');
+  const lines = await page.$$eval('#text-view .cm-line', (l) => l.map((e) => e.textContent));
+  await showView('form');
+  return lines;
+}
+
+async function run() {
+  await page.click('#run');
+  await page.waitForSelector('body[data-run=running]');
+  await page.waitForSelector('body:is([data-run=done], [data-run=failed])', { timeout: 120000 });
+  const status = await page.$eval('#status', (e) => e.textContent);
+  assert.strictEqual(await page.$eval('body', (b) => b.dataset.run), 'done', `the run failed: ${status}`);
+  return pageSummary();
+}
+
+// The summary table of the report page shown in the frame.
+async function pageSummary() {
+  const handle = await page.waitForSelector('#report');
+  const deadline = Date.now() + STEP;
+  for (;;) {
+    const frame = await handle.contentFrame();
+    const rows = frame && await frame.evaluate(() => {
+      const t = document.getElementById('summary-table');
+      const charts = document.querySelectorAll('canvas').length;
+      return t && charts ? [...t.rows].slice(1).map((r) => [...r.cells].map((c) => c.textContent)) : null;
+    }).catch(() => null);
+    if (rows) return rows;
+    if (Date.now() > deadline) throw new Error('no report page with a summary table and charts was shown');
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+test('the example with its head shear changed in the form runs to the native summary', async () => {
+  await page.goto(base, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-state=ready]', { timeout: 60000 });
+  const ready = Date.now();
+  await page.select('#example', 'us_soft_clay');
+  await modelSettled();
+  const example = await run();
+  console.log(`page: the example's report shown ${Date.now() - ready} ms after the page was ready`);
+
+  await openTab('load cases');
+  await setField('root[load_cases][0][shear]', 50000);
+  await page.waitForSelector('body[data-model=checking]').catch(() => {});
+  await modelSettled();
+  assert.strictEqual(await page.$eval('body', (b) => b.dataset.model), 'ok');
+  const lines = await textLines();
+  const shear = lines.find((l) => /^shear\s*=/.test(l));
+  assert.ok(shear && Number(shear.split('=')[1]) === 50000, `the text view shows no changed shear: ${shear}`);
+
+  const rows = await run();
+  assert.notDeepStrictEqual(rows, example, 'the changed shear changed nothing');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-page-model-'));
+  try {
+    const file = path.join(dir, 'us_soft_clay.toml');
+    fs.writeFileSync(file, lines.join('\n') + '\n');
+    const native = nativeSummary(file);
+    assert.strictEqual(rows[0][2], native[0][2], 'pile-head deflection');
+    assert.deepStrictEqual(rows, native);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+  if (screenshot) await page.screenshot({ path: screenshot });
+});
+
+test('a value out of range is marked at its field', async () => {
+  await openTab('options');
+  const name = 'root[options][max_iterations]';
+  await setField(name, 5);
+  const message = await page.waitForFunction((name) => {
+    const input = document.querySelector(`#form-view [name="${name}"]`);
+    const group = input && input.closest('.form-control');
+    const err = group && group.querySelector('.errmsg');
+    return err && err.style.display !== 'none' && err.textContent.trim() ? err.textContent : null;
+  }, {}, name).then((h) => h.jsonValue());
+  assert.match(message, /30/, 'the message gives the limit');
+  await setField(name, 100);
+  await page.waitForFunction((name) => {
+    const err = document.querySelector(`#form-view [name="${name}"]`).closest('.form-control').querySelector('.errmsg');
+    return !err || err.style.display === 'none' || err.textContent.trim() === '';
+  }, {}, name);
+  await modelSettled();
+});
+
+test('a broken TOML text is marked at its line', async () => {
+  await showView('text');
+  const content = await page.waitForSelector('#text-view .cm-content', { visible: true });
+  const cases = [
+    // A TOML syntax error on line 2, then a key the model does not know on
+    // a line of its own at the end.
+    { keys: async () => { await page.keyboard.down('Control'); await page.keyboard.press('Home');
+      await page.keyboard.up('Control'); await page.keyboard.press('ArrowDown'); await page.keyboard.press('End');
+      await page.keyboard.type(' = broken'); }, line: 2 },
+    { keys: async () => { await page.keyboard.down('Control'); await page.keyboard.press('End');
+      await page.keyboard.up('Control'); await page.keyboard.type('\nunknown_key = 1'); }, line: -1 },
+  ];
+  for (const c of cases) {
+    await content.click();
+    await c.keys();
+    await page.waitForSelector('body[data-model=error]');
+    const marked = await page.$$eval('#text-view .cm-line', (lines) =>
+      lines.map((l, i) => (l.classList.contains('cm-errorLine') ? i + 1 : 0)).filter(Boolean).concat([lines.length]));
+    const count = marked.pop();
+    const line = c.line > 0 ? c.line : count;
+    assert.deepStrictEqual(marked, [line], `the error is marked at line ${line}`);
+    assert.ok(await page.$('#text-view .cm-lintRange-error'), 'the error is underlined');
+    assert.ok(await page.$('#text-view .cm-lint-marker-error'), 'the gutter marks the error');
+    assert.match(await page.$eval('#model-error', (e) => e.textContent), new RegExp(`line ${line}\\b`));
+    // Undone, the text reads again.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    await page.waitForSelector('body[data-model=ok]');
+    assert.strictEqual(await page.$('#text-view .cm-errorLine'), null);
+  }
+  await showView('form');
+});
+
+test('a .inp file opened in the page runs to the native summary', async () => {
+  const input = path.join(source, 'examples', 'us_pipe_api_sand.inp');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+  await chooser.accept([input]);
+  await page.waitForFunction(() => document.getElementById('model-name').textContent === 'us_pipe_api_sand.inp');
+  await modelSettled();
+  assert.strictEqual(await page.$eval('body', (b) => b.dataset.model), 'ok');
+  const rows = await run();
+  assert.deepStrictEqual(rows, nativeSummary(input));
+});
+
+test('the console shows no error', () => {
+  assert.deepStrictEqual(problems, []);
+});
