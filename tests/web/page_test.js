@@ -163,9 +163,9 @@ async function textLines() {
 }
 
 async function run() {
+  const runs = await page.$eval('body', (b) => Number(b.dataset.runs || 0));
   await page.click('#run');
-  await page.waitForSelector('body[data-run=running]');
-  await page.waitForSelector('body:is([data-run=done], [data-run=failed])', { timeout: 120000 });
+  await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, { timeout: 120000 }, runs);
   const status = await page.$eval('#status', (e) => e.textContent);
   assert.strictEqual(await page.$eval('body', (b) => b.dataset.run), 'done', `the run failed: ${status}`);
   return pageSummary();
@@ -198,13 +198,13 @@ test('the example with its head shear changed in the form runs to the native sum
   console.log(`page: the example's report shown ${Date.now() - ready} ms after the page was ready`);
 
   await openTab('load cases');
-  await setField('root[load_cases][0][shear]', 50000);
+  await setField('root[load_cases][0][shear]', 60000);
   await page.waitForSelector('body[data-model=checking]').catch(() => {});
   await modelSettled();
   assert.strictEqual(await page.$eval('body', (b) => b.dataset.model), 'ok');
   const lines = await textLines();
   const shear = lines.find((l) => /^shear\s*=/.test(l));
-  assert.ok(shear && Number(shear.split('=')[1]) === 50000, `the text view shows no changed shear: ${shear}`);
+  assert.ok(shear && Number(shear.split('=')[1]) === 60000, `the text view shows no changed shear: ${shear}`);
 
   const rows = await run();
   assert.notDeepStrictEqual(rows, example, 'the changed shear changed nothing');

@@ -215,6 +215,8 @@ async function run() {
     document.body.dataset.run = 'failed';
   } finally {
     button.disabled = false;
+    state.runs = (state.runs || 0) + 1;
+    document.body.dataset.runs = String(state.runs);
   }
 }
 

@@ -91,11 +91,12 @@ function prepare(node, system, key) {
     });
   }
   // Lists of tables: each entry headed by its number and its kind.
-  if (out.type === 'array' && out.items && out.items.oneOf && key) {
-    const d = discriminator(out.items.oneOf[0]);
-    out.items = { ...out.items, headerTemplate: `${humanize(key).replace(/s$/, '')} {{i1}}` +
-      (d ? ` ({{self.${d.key}}})` : '') };
+  if (out.type === 'array' && out.items && (out.items.oneOf || out.items.properties) && key) {
+    const d = out.items.oneOf && discriminator(out.items.oneOf[0]);
+    const one = humanize(key).replace(/s$/, '');
+    out.items = { ...out.items, title: one, headerTemplate: `${one} {{i1}}` + (d ? ` ({{self.${d.key}}})` : '') };
   }
+  if (out.type === 'boolean') out.format = 'checkbox';
   return out;
 }
 
