@@ -248,7 +248,7 @@ test('a broken TOML text is marked at its line', async () => {
     // a line of its own at the end.
     { keys: async () => { await page.keyboard.down('Control'); await page.keyboard.press('Home');
       await page.keyboard.up('Control'); await page.keyboard.press('ArrowDown'); await page.keyboard.press('End');
-      await page.keyboard.type(' = broken'); }, line: 2 },
+        await page.keyboard.type(' = broken'); }, line: 2 },
     { keys: async () => { await page.keyboard.down('Control'); await page.keyboard.press('End');
       await page.keyboard.up('Control'); await page.keyboard.type('\nunknown_key = 1'); }, line: -1 },
   ];
@@ -263,7 +263,8 @@ test('a broken TOML text is marked at its line', async () => {
     assert.deepStrictEqual(marked, [line], `the error is marked at line ${line}`);
     assert.ok(await page.$('#text-view .cm-lintRange-error'), 'the error is underlined');
     assert.ok(await page.$('#text-view .cm-lint-marker-error'), 'the gutter marks the error');
-    assert.match(await page.$eval('#model-error', (e) => e.textContent), new RegExp(`line ${line}\\b`));
+    assert.match(await page.$eval('#model-error', (e) => e.textContent), new RegExp(`line ${line}\\b|:${line}:\\d+: `),
+      'the message gives the line');
     // Undone, the text reads again.
     await page.keyboard.down('Control');
     await page.keyboard.press('z');

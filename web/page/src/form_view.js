@@ -98,7 +98,10 @@ export class FormView {
   // whether a field was found.
   showEngineError(error) {
     const path = error && formPath(error.path);
-    engineError = path && this.editor && this.editor.getEditor(path) ? { formPath: path, message: error.message } : null;
+    // At the field, the message without its file, place and key.
+    const message = error ? String(error.message).replace(/^[^\n]*?:\d+:\d+: /, '')
+      .replace(error.path ? error.path + ': ' : /^$/, '') : '';
+    engineError = path && this.editor && this.editor.getEditor(path) ? { formPath: path, message } : null;
     if (this.editor && this.editor.ready) {
       this.editor.validation_results = this.editor.validator.validate(this.editor.getValue());
       this.editor.root.showValidationErrors(this.editor.validation_results);

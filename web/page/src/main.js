@@ -25,6 +25,15 @@ function setStatus(text, kind) {
   s.className = kind || '';
 }
 
+// An error's text with its place: the engine's messages begin with
+// FILE:LINE:COLUMN already; others get the line and key put in front.
+function placedMessage(error) {
+  if (/^[^\n]*:\d+:\d+: /.test(error.message)) return error.message;
+  const at = [error.line ? `line ${error.line}${error.column ? ':' + error.column : ''}` : '', error.path || '']
+    .filter(Boolean).join(', ');
+  return (at ? at + ': ' : '') + error.message;
+}
+
 function showModelError(error, where) {
   const box = $('model-error');
   document.body.dataset.model = error ? 'error' : 'ok';
@@ -33,10 +42,16 @@ function showModelError(error, where) {
     box.hidden = true;
     return;
   }
-  const at = [error.line ? `line ${error.line}${error.column ? ':' + error.column : ''}` : '', error.path || '']
-    .filter(Boolean).join(', ');
-  box.textContent = `${where}${at ? ' (' + at + ')' : ''}: ${error.message}`;
+  box.textContent = `${where}: ${placedMessage(error)}`;
   box.hidden = false;
+}
+
+// An error of the model shown everywhere it can be: at its line in the
+// text, at its field in the form, and above both.
+function showError(error, where) {
+  textView.showError(error ? { ...error, message: placedMessage(error) } : null);
+  formView.showEngineError(error || null);
+  showModelError(error || null, where || 'Model');
 }
 
 const textView = new TextView($('text-view'), (text) => textEdited(text));
@@ -67,16 +82,13 @@ async function checkText(text) {
   const seq = ++state.checkSeq;
   const parsed = parseText(text);
   if (parsed.error) {
-    textView.showError(parsed.error);
-    showModelError(parsed.error, 'TOML text');
+    showError(parsed.error, 'TOML text');
     return false;
   }
   const r = await engine.convert('toml', 'toml', state.name + '.toml', text);
   if (seq !== state.checkSeq) return false;
   await formView.setValue(parsed.data);
-  textView.showError(r.error || null);
-  formView.showEngineError(r.error || null);
-  showModelError(r.error || null, 'Model');
+  showError(r.error);
   return !r.error;
 }
 
@@ -90,14 +102,13 @@ function formEdited(value) {
     const r = await engine.convert('toml', 'toml', state.name + '.toml', text);
     if (seq !== state.checkSeq) return;
     textView.setText(r.error ? text : r.text);
-    textView.showError(r.error || null);
-    formView.showEngineError(r.error || null);
-    showModelError(r.error || null, 'Model');
+    showError(r.error);
     if (value.units && value.units !== formView.units) await formView.setValue(value);
   })();
 }
 
-// Opens a model: a .toml text as it is, a .inp converted to TOML.
+// Opens a model: a .toml text as it is, a .inp (text or its bytes)
+// converted to TOML.
 async function openModel(fileName, text) {
   const base = fileName.replace(/^.*[\\/]/, '');
   const dot = base.lastIndexOf('.');
@@ -128,7 +139,12 @@ async function openFile(file) {
     return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
-  // Input files may be Latin-1; UTF-8 is tried first.
+  // A positional input goes to the converter as its bytes (it may be
+  // Latin-1); a model file is UTF-8, Latin-1 being tried when it is not.
+  if (/\.inp$/i.test(file.name)) {
+    await openModel(file.name, bytes);
+    return;
+  }
   let text;
   try {
     text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
@@ -158,13 +174,11 @@ async function save(format) {
   }
   const r = await engine.convert('toml', 'inp', state.name + '.toml', text);
   if (r.error) {
-    textView.showError(r.error);
-    formView.showEngineError(r.error);
-    showModelError(r.error, 'Model');
+    showError(r.error);
     setStatus('the model has an error: not saved', 'error');
     return;
   }
-  download(state.name + '.inp', r.text, 'text/plain');
+  download(state.name + '.inp', r.bytes || r.text, 'text/plain');
 }
 
 function showDownloads(result) {
@@ -193,6 +207,12 @@ async function run() {
     await state.pending;
     const text = textView.text();
     const result = await engine.run(state.name + '.toml', text);
+    if (result.error) {
+      showError(result.error);
+      setStatus('the model has an error: not run', 'error');
+      document.body.dataset.run = 'failed';
+      return;
+    }
     state.run = result;
     showDownloads(result);
     const frame = $('report');

@@ -81,8 +81,7 @@ export class TextView {
     const col = Math.max(1, error.column || 1);
     const from = Math.min(line.from + col - 1, line.to);
     const to = from < line.to ? line.to : from;
-    const message = error.path ? `${error.path}: ${error.message}` : error.message;
-    this.view.dispatch(setDiagnostics(state, [{ from, to, severity: 'error', message }]),
+    this.view.dispatch(setDiagnostics(state, [{ from, to, severity: 'error', message: error.message }]),
       { effects: [setErrorLines.of([n]), EditorView.scrollIntoView(from, { y: 'center' })] });
   }
 }
