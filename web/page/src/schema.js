@@ -82,6 +82,7 @@ function prepare(node, system, key) {
         a.options = { disable_array_add: true, disable_array_delete: true, disable_array_reorder: true,
           disable_collapse: true, compact: true };
         a.items = { ...a.items, title: 'value' };
+        delete a.items.description;
       } else if (alt.type === 'number') {
         a.title = 'one value';
       } else if (alt.title === undefined) {
