@@ -5,8 +5,9 @@
 //
 // from_chars follows from_chars's rules: no leading blank or '+', no
 // hexadecimal form, the longest number at the start consumed, a value out of
-// the range of double refused. musl's strtod, which rounds correctly,
-// converts the digits.
+// the range of double refused (one that overflows, or that underflows to
+// zero; a subnormal value is kept, as the native library keeps it). musl's
+// strtod, which rounds correctly, converts the digits.
 //
 // to_chars writes what the standard's shortest form gives: the fewest
 // significant digits that read back as the value (the nearest such digits
@@ -67,7 +68,8 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
   const std::string text(first, p);
   errno = 0;
   const double v = std::strtod(text.c_str(), nullptr);
-  if (errno == ERANGE) return {p, errc::result_out_of_range};
+  // musl also reports an inexact subnormal result as out of range.
+  if (errno == ERANGE && (v == 0.0 || std::isinf(v))) return {p, errc::result_out_of_range};
   value = v;
   return {p, errc()};
 }
