@@ -122,12 +122,13 @@ web-page: web-engine web/node_modules/.package-lock.json
 	node web/page/build.mjs
 
 # Every example and test input run by the web build under Node and by the
-# native command: the run files must agree byte for byte. Then the page in
-# headless Chromium against the native command.
+# native command: the run files must agree byte for byte; the same for its
+# model-file converter; then the page in headless Chromium against the
+# native command.
 test-web: web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS) --target ormyx_cli
-	cd $(BUILD) && ctest -R '^Web(Engine|Page)$$' --output-on-failure
+	cd $(BUILD) && ctest -R '^Web(Engine|Converter|Page)$$' --output-on-failure
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) web/dist out
