@@ -1,6 +1,6 @@
 // Bundles the page into web/dist beside the engine the WebAssembly build
-// wrote there: index.html, app.js (with the model schema and the examples as
-// data) and app.css. The report pages the page shows in a frame carry inline
+// wrote there: index.html, app.js (with the example models as data) and
+// app.css. The report pages the page shows in a frame carry inline
 // scripts; the frame keeps the page's security policy, so the hashes of those
 // scripts go into it, taken from a report page the engine writes here.
 //
@@ -33,14 +33,29 @@ function examples() {
   return out;
 }
 
+// json-editor registers every theme and icon library it has; the page uses
+// its plain html theme and no icons, so the others are left out.
+const formLibraryParts = {
+  name: 'json-editor-parts',
+  setup(b) {
+    b.onResolve({ filter: /^\.\/(themes|iconlibs)\/index\.js$/ }, (args) =>
+      args.importer.includes(`${path.sep}@json-editor${path.sep}`)
+        ? { path: path.join(args.resolveDir, args.path), namespace: 'json-editor-parts' } : undefined);
+    b.onLoad({ filter: /.*/, namespace: 'json-editor-parts' }, (args) => {
+      const dir = path.dirname(args.path);
+      if (args.path.endsWith(`themes${path.sep}index.js`))
+        return { contents: "import { htmlTheme } from './html.js';\nexport const themes = { html: htmlTheme };\n",
+          resolveDir: dir, loader: 'js' };
+      return { contents: 'export const iconlibs = {};\n', resolveDir: dir, loader: 'js' };
+    });
+  },
+};
+
 const dataModules = {
   name: 'ormyx-data',
   setup(b) {
     b.onResolve({ filter: /^ormyx:/ }, (args) => ({ path: args.path, namespace: 'ormyx-data' }));
     b.onLoad({ filter: /.*/, namespace: 'ormyx-data' }, (args) => {
-      if (args.path === 'ormyx:schema')
-        return { contents: fs.readFileSync(path.join(root, 'docs', 'model-schema.json'), 'utf8'), loader: 'json',
-          watchFiles: [path.join(root, 'docs', 'model-schema.json')] };
       if (args.path === 'ormyx:examples')
         return { contents: JSON.stringify(examples()), loader: 'json' };
       return null;
@@ -74,7 +89,7 @@ await build({
   format: 'iife',
   target: ['es2020', 'chrome100', 'firefox100', 'safari15'],
   legalComments: 'eof',
-  plugins: [dataModules],
+  plugins: [dataModules, formLibraryParts],
   logLevel: 'warning',
 });
 

@@ -47,6 +47,13 @@ export class EngineClient {
     return m.result;
   }
 
+  // The model file's JSON Schema, as the engine reads model files.
+  async schema() {
+    const m = await this.request({ schema: true });
+    if (m.error !== undefined) throw new Error(String(m.error));
+    return typeof m.result === 'string' ? JSON.parse(m.result) : m.result;
+  }
+
   // Model conversion: { text } or { error: { message, line, column, path } }.
   async convert(from, to, name, text) {
     const m = await this.request({ convert: { from, to, name, text } });

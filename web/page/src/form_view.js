@@ -30,9 +30,10 @@ export function formPath(keyPath) {
 
 export class FormView {
   // onEdit(value) is called after each change the user makes in the form.
-  constructor(holder, schema, onEdit) {
+  // The schema is set before the first value is shown.
+  constructor(holder, onEdit) {
     this.holder = holder;
-    this.schema = schema;
+    this.schema = null;
     this.onEdit = onEdit;
     this.editor = null;
     this.units = null;

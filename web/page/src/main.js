@@ -2,7 +2,6 @@
 // in step), run by the engine in a Web Worker, its report page shown beside.
 
 import { parse as parseToml, stringify as stringifyToml, TomlError } from 'smol-toml';
-import schema from 'ormyx:schema';
 import examples from 'ormyx:examples';
 import { EngineClient } from './engine.js';
 import { TextView } from './text_view.js';
@@ -55,7 +54,7 @@ function showError(error, where) {
 }
 
 const textView = new TextView($('text-view'), (text) => textEdited(text));
-const formView = new FormView($('form-view'), schema, (value) => formEdited(value));
+const formView = new FormView($('form-view'), (value) => formEdited(value));
 
 // Parses a TOML text: { data } or { error } at its line and column.
 function parseText(text) {
@@ -291,6 +290,7 @@ async function start() {
   setStatus('loading the engine…', 'busy');
   try {
     await engine.ready;
+    formView.schema = await engine.schema();
   } catch (err) {
     setStatus(err.message, 'error');
     return;
