@@ -194,8 +194,11 @@ test('the example with its head shear changed in the form runs to the native sum
   const ready = Date.now();
   await page.select('#example', 'us_soft_clay');
   await modelSettled();
+  const clicked = Date.now();
   const example = await run();
-  console.log(`page: the example's report shown ${Date.now() - ready} ms after the page was ready`);
+  const status = await page.$eval('#status', (e) => e.textContent);
+  console.log(`page: the example's report shown ${Date.now() - ready} ms after the page was ready ` +
+    `(${Date.now() - clicked} ms after Run; the engine: ${/(\d+) ms/.exec(status)[1]} ms)`);
 
   await openTab('load cases');
   await setField('root[load_cases][0][shear]', 60000);
