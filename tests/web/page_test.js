@@ -224,6 +224,47 @@ test('the example with its head shear changed in the form runs to the native sum
   if (screenshot) await page.screenshot({ path: screenshot });
 });
 
+// Clicks a button of the page that downloads a file, and returns the file.
+async function downloaded(selector, dir, name) {
+  const file = path.join(dir, name);
+  fs.rmSync(file, { force: true });
+  await page.click(selector);
+  const deadline = Date.now() + STEP;
+  while (!fs.existsSync(file) || fs.existsSync(file + '.crdownload')) {
+    if (Date.now() > deadline) throw new Error(`${name} was not downloaded`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  await new Promise((r) => setTimeout(r, 100));
+  return fs.readFileSync(file);
+}
+
+test('the model and the run files download', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-page-downloads-'));
+  const cdp = await page.createCDPSession();
+  try {
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    const toml = await downloaded('#save-toml', dir, 'us_soft_clay.toml');
+    const lines = await textLines();
+    assert.strictEqual(toml.toString('utf8'), lines.join('\n'), 'the .toml saved is the text view');
+    // The .inp saved is what the native converter writes of that model.
+    const inp = await downloaded('#save-inp', dir, 'us_soft_clay.inp');
+    const native = path.join(dir, 'native.inp');
+    const r = spawnSync(ormyx, ['convert', path.join(dir, 'us_soft_clay.toml'), '-o', native], { encoding: 'utf8' });
+    assert.strictEqual(r.status, 0, r.stderr);
+    assert.ok(inp.equals(fs.readFileSync(native)), 'the .inp saved is the native conversion');
+    // The run files of the last run: the report and the plot file.
+    const out = await downloaded('#downloads button[data-file=out]', dir, 'us_soft_clay.out');
+    assert.match(out.toString('latin1'), /Drilled shaft, 48 in diameter/, 'the report of the model');
+    const plt = await downloaded('#downloads button[data-file=plt]', dir, 'us_soft_clay.plt');
+    assert.ok(plt.length > 0, 'the plot file is empty');
+    const html = await downloaded('#downloads button[data-file=html]', dir, 'us_soft_clay.html');
+    assert.match(html.toString('utf8'), /<table id="summary-table">/);
+  } finally {
+    await cdp.detach().catch(() => {});
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test('a value out of range is marked at its field', async () => {
   await openTab('options');
   const name = 'root[options][max_iterations]';
