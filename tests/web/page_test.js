@@ -142,12 +142,13 @@ async function openTab(label) {
   assert.ok(found, `the form has no tab "${label}"`);
 }
 
-// Types a value into a form field and leaves it (json-editor reads it then).
-async function setField(name, value) {
+// Types a value into a form field and leaves it, or (leave false) only
+// stops typing.
+async function setField(name, value, leave = true) {
   const input = await page.waitForSelector(`#form-view [name="${name}"]`, { visible: true });
   await input.click({ clickCount: 3 });
   await input.type(String(value));
-  await page.keyboard.press('Tab');
+  if (leave) await page.keyboard.press('Tab');
   return input;
 }
 
@@ -265,10 +266,10 @@ test('the model and the run files download', async () => {
   }
 });
 
-test('a value out of range is marked at its field', async () => {
+test('a value out of range is marked at its field as it is typed', async () => {
   await openTab('options');
   const name = 'root[options][max_iterations]';
-  await setField(name, 5);
+  await setField(name, 5, false);
   const message = await page.waitForFunction((name) => {
     const input = document.querySelector(`#form-view [name="${name}"]`);
     const group = input && input.closest('.form-control');

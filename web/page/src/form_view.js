@@ -34,10 +34,23 @@ export class FormView {
   constructor(holder, onEdit) {
     this.holder = holder;
     this.schema = null;
+    this.watchTyping();
     this.onEdit = onEdit;
     this.editor = null;
     this.units = null;
     this.lastJson = null;
+  }
+
+  // json-editor takes a typed value when its field is left; a pause in the
+  // typing counts as leaving it, so that values are checked as they are typed.
+  watchTyping() {
+    let timer = null;
+    this.holder.addEventListener('input', (e) => {
+      const t = e.target;
+      if (!(t instanceof HTMLInputElement && t.type === 'text') && !(t instanceof HTMLTextAreaElement)) return;
+      clearTimeout(timer);
+      timer = setTimeout(() => t.dispatchEvent(new Event('change', { bubbles: true })), 400);
+    });
   }
 
   build(units, value) {

@@ -133,6 +133,7 @@ async function openModel(fileName, text) {
 }
 
 async function openFile(file) {
+  $('example').value = '';
   if (!/\.(toml|inp)$/i.test(file.name)) {
     setStatus(`${file.name}: only .toml and .inp files can be opened`, 'error');
     return;
@@ -249,6 +250,10 @@ function showView(which) {
 
 function wire() {
   const picker = $('example');
+  const none = document.createElement('option');
+  none.value = '';
+  none.textContent = '(choose one)';
+  picker.appendChild(none);
   for (const name of Object.keys(examples).sort()) {
     const o = document.createElement('option');
     o.value = name;
