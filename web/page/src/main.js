@@ -68,13 +68,19 @@ function parseText(text) {
 
 // The text view changed: once the typing pauses, the text is read, checked
 // by the engine's model reader, and the form follows it.
+// Whatever waits for the model (a run, a save) waits for that check: one
+// promise stands for the pause, however many edits it takes in.
 let textTimer = null;
+let textRelease = null;
 function textEdited(text) {
   document.body.dataset.model = 'checking';
   clearTimeout(textTimer);
-  let release;
-  state.pending = new Promise((r) => { release = r; });
-  textTimer = setTimeout(() => checkText(text).finally(release), 350);
+  if (!textRelease) state.pending = new Promise((r) => { textRelease = r; });
+  textTimer = setTimeout(() => {
+    const release = textRelease;
+    textRelease = null;
+    checkText(text).finally(release);
+  }, 350);
 }
 
 async function checkText(text) {
@@ -97,7 +103,13 @@ function formEdited(value) {
   document.body.dataset.model = 'checking';
   const seq = ++state.checkSeq;
   state.pending = (async () => {
-    const text = stringifyToml(value);
+    let text;
+    try {
+      text = stringifyToml(value);
+    } catch (err) {
+      showModelError({ message: String(err && err.message || err) }, 'The form cannot be written as TOML');
+      return;
+    }
     const r = await engine.convert('toml', 'toml', state.name + '.toml', text);
     if (seq !== state.checkSeq) return;
     textView.setText(r.error ? text : r.text);
@@ -112,19 +124,20 @@ async function openModel(fileName, text) {
   const base = fileName.replace(/^.*[\\/]/, '');
   const dot = base.lastIndexOf('.');
   const ext = dot > 0 ? base.slice(dot + 1).toLowerCase() : '';
-  state.name = (dot > 0 ? base.slice(0, dot) : base) || 'model';
   document.body.dataset.model = 'checking';
   state.checkSeq++;
   let toml = text;
   if (ext === 'inp') {
     const r = await engine.convert('inp', 'toml', base, text);
     if (r.error) {
+      // The model shown stays as it was.
       showModelError(r.error, `${base} cannot be read`);
       setStatus(`${base} could not be converted`, 'error');
       return false;
     }
     toml = r.text;
   }
+  state.name = (dot > 0 ? base.slice(0, dot) : base) || 'model';
   textView.setText(toml);
   $('model-name').textContent = state.name + (ext ? '.' + ext : '');
   const ok = await checkText(toml);
