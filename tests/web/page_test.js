@@ -288,32 +288,55 @@ test('a value out of range is marked at its field as it is typed', async () => {
 test('a broken TOML text is marked at its line', async () => {
   await showView('text');
   const content = await page.waitForSelector('#text-view .cm-content', { visible: true });
+  const key = async (k, ctrl) => {
+    if (ctrl) await page.keyboard.down('Control');
+    await page.keyboard.press(k);
+    if (ctrl) await page.keyboard.up('Control');
+  };
+  // Clicks the line that reads `text` and puts the cursor at its end.
+  const toEndOf = async (text) => {
+    const lines = await page.$$('#text-view .cm-line');
+    for (const l of lines)
+      if (await l.evaluate((e) => e.textContent) === text) {
+        await l.click();
+        await key('End');
+        return;
+      }
+    throw new Error(`no line reads ${text}`);
+  };
+  const before = (await textLines()).concat();
+  await showView('text');
+  const target = 'loading = "static"';
   const cases = [
-    // A TOML syntax error on line 2, then a key the model does not know on
-    // a line of its own at the end.
-    { keys: async () => { await page.keyboard.down('Control'); await page.keyboard.press('Home');
-      await page.keyboard.up('Control'); await page.keyboard.press('ArrowDown'); await page.keyboard.press('End');
-        await page.keyboard.type(' = broken'); }, line: 2 },
-    { keys: async () => { await page.keyboard.down('Control'); await page.keyboard.press('End');
-      await page.keyboard.up('Control'); await page.keyboard.type('\nunknown_key = 1'); }, line: -1 },
+    // A TOML syntax error at the end of a line of the options.
+    { keys: async () => { await toEndOf(target); await page.keyboard.type(' x'); },
+      text: /^loading = "static" x$/, line: before.indexOf(target) + 1 },
+    // A key the model does not know, on a line of its own at the end.
+    { keys: async () => { await key('End', true); await page.keyboard.type('\nunknown_key = 1'); },
+      text: /^unknown_key = 1$/, line: before.length + 1 },
   ];
+  assert.ok(cases[0].line > 1, `the model has a line ${target}`);
   for (const c of cases) {
     await content.click();
     await c.keys();
     await page.waitForSelector('body[data-model=error]');
-    const marked = await page.$$eval('#text-view .cm-line', (lines) =>
-      lines.map((l, i) => (l.classList.contains('cm-errorLine') ? i + 1 : 0)).filter(Boolean).concat([lines.length]));
-    const count = marked.pop();
-    const line = c.line > 0 ? c.line : count;
-    assert.deepStrictEqual(marked, [line], `the error is marked at line ${line}`);
+    // The tinted line, and the number the gutter shows beside it.
+    const marked = await page.$$eval('#text-view .cm-line.cm-errorLine', (lines) => lines.map((l) => {
+      const top = l.getBoundingClientRect().top;
+      const numbers = [...document.querySelectorAll('#text-view .cm-lineNumbers .cm-gutterElement')];
+      const n = numbers.find((g) => Math.abs(g.getBoundingClientRect().top - top) < 2);
+      return { text: l.textContent, number: n ? Number(n.textContent) : null };
+    }));
+    assert.strictEqual(marked.length, 1, 'one line is marked');
+    assert.match(marked[0].text, c.text);
+    const line = c.line;
+    assert.strictEqual(marked[0].number, line, 'the marked line\'s number');
     assert.ok(await page.$('#text-view .cm-lintRange-error'), 'the error is underlined');
     assert.ok(await page.$('#text-view .cm-lint-marker-error'), 'the gutter marks the error');
     assert.match(await page.$eval('#model-error', (e) => e.textContent), new RegExp(`line ${line}\\b|:${line}:\\d+: `),
       'the message gives the line');
     // Undone, the text reads again.
-    await page.keyboard.down('Control');
-    await page.keyboard.press('z');
-    await page.keyboard.up('Control');
+    await key('z', true);
     await page.waitForSelector('body[data-model=ok]');
     assert.strictEqual(await page.$('#text-view .cm-errorLine'), null);
   }

@@ -43,6 +43,7 @@ export class TextView {
           history(),
           drawSelection(),
           highlightActiveLine(),
+          EditorView.lineWrapping,
           StreamLanguage.define(toml),
           syntaxHighlighting(defaultHighlightStyle),
           lintGutter(),
