@@ -3,8 +3,10 @@
 // static file server of this test on 127.0.0.1: an example with its head
 // shear changed in the form, and a .inp file opened in the page, are run,
 // and their summaries must read as the native command's report pages read
-// for the same inputs; a value out of range is marked at its field, a broken
-// TOML text at its line; nothing is written to the console as an error.
+// for the same inputs; the model saved and the run files download; a value
+// out of range is marked at its field, a broken TOML text at its line; every
+// example goes through the form unchanged; nothing is written to the console
+// as an error.
 // The time from the page being ready to the example's report shown is
 // printed.
 //
@@ -352,6 +354,41 @@ test('a .inp file opened in the page runs to the native summary', async () => {
   assert.strictEqual(await page.$eval('body', (b) => b.dataset.model), 'ok');
   const rows = await run();
   assert.deepStrictEqual(rows, nativeSummary(input));
+});
+
+// Every example, opened from the picker, goes through the form unchanged:
+// after an edit of its title in the form, undone, the text view holds the
+// native converter's canonical form of the example.
+test('every example goes through the form unchanged', async () => {
+  const names = fs.readdirSync(path.join(source, 'examples')).filter((f) => f.endsWith('.toml'))
+    .map((f) => f.slice(0, -5)).sort();
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-page-canonical-'));
+  try {
+    for (const name of names) {
+      await page.select('#example', name);
+      await page.waitForFunction((n) => document.getElementById('model-name').textContent === n + '.toml', {}, name);
+      await modelSettled();
+      assert.strictEqual(await page.$eval('body', (b) => b.dataset.model), 'ok', `${name} opens without an error`);
+      await openTab('General');
+      const title = await page.waitForSelector('#form-view [name="root[title]"]', { visible: true });
+      for (const edit of [async () => page.keyboard.type('!'), async () => page.keyboard.press('Backspace')]) {
+        await title.click();
+        await page.keyboard.press('End');
+        await edit();
+        await page.keyboard.press('Tab');
+        await page.waitForSelector('body[data-model=checking]', { timeout: 2000 }).catch(() => {});
+        await modelSettled();
+      }
+      const file = path.join(dir, name + '.toml');
+      const r = spawnSync(ormyx, ['convert', path.join(source, 'examples', name + '.toml'), '-o', file], { encoding: 'utf8' });
+      assert.strictEqual(r.status, 0, r.stderr);
+      const canonical = fs.readFileSync(file, 'utf8');
+      const text = (await textLines()).join('\n');
+      assert.strictEqual(text.replace(/\n?$/, '\n'), canonical, `${name} after the form`);
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('the console shows no error', () => {
