@@ -356,6 +356,24 @@ test('a .inp file opened in the page runs to the native summary', async () => {
   assert.deepStrictEqual(rows, nativeSummary(input));
 });
 
+test('a .toml file dropped on the page opens', async () => {
+  const text = fs.readFileSync(path.join(source, 'examples', 'si_ei_only.toml'), 'utf8');
+  // The drop as the browser delivers it: a DataTransfer with the file, over
+  // the report frame's place (the page takes the drop there too).
+  await page.evaluate((text) => {
+    const dt = new DataTransfer();
+    dt.items.add(new File([text], 'dropped.toml', { type: 'application/toml' }));
+    const target = document.getElementById('results');
+    for (const type of ['dragenter', 'dragover', 'drop'])
+      target.dispatchEvent(new DragEvent(type, { dataTransfer: dt, bubbles: true, cancelable: true }));
+  }, text);
+  await page.waitForFunction(() => document.getElementById('model-name').textContent === 'dropped.toml');
+  await modelSettled();
+  assert.strictEqual(await page.$eval('body', (b) => b.dataset.model), 'ok');
+  assert.strictEqual((await textLines()).join('\n').replace(/\n?$/, '\n'), text);
+  assert.ok(!(await page.$eval('body', (b) => b.classList.contains('dragging'))), 'the drop hint is gone');
+});
+
 // Every example, opened from the picker, goes through the form unchanged:
 // after an edit of its title in the form, undone, the text view holds the
 // native converter's canonical form of the example.

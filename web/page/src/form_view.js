@@ -53,11 +53,14 @@ export class FormView {
     });
   }
 
+  // A new form in a new element of its own. The old form is only taken out
+  // of the page, not destroyed: json-editor finishes some of its work later
+  // (or is still loading), and a destroyed form would fail in it.
   build(units, value) {
-    if (this.editor) this.editor.destroy();
     this.units = units;
-    this.holder.textContent = '';
-    this.editor = new JSONEditor(this.holder, {
+    const element = document.createElement('div');
+    this.holder.replaceChildren(element);
+    const editor = new JSONEditor(element, {
       schema: formSchema(this.schema, units),
       theme: 'html',
       iconlib: null,
@@ -74,10 +77,12 @@ export class FormView {
       use_default_values: true,
       startval: value,
     });
-    this.ready = new Promise((resolve) => this.editor.on('ready', resolve));
+    this.editor = editor;
+    this.ready = new Promise((resolve) => editor.on('ready', resolve));
     this.ready.then(() => {
-      this.lastJson = JSON.stringify(this.editor.getValue());
-      this.editor.on('change', () => this.changed());
+      if (editor !== this.editor) return;
+      this.lastJson = JSON.stringify(editor.getValue());
+      editor.on('change', () => { if (editor === this.editor) this.changed(); });
     });
     return this.ready;
   }
