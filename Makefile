@@ -112,10 +112,11 @@ web-engine:
 
 # The page (web/page) bundled by esbuild into web/dist beside the engine:
 # index.html, app.js, app.css. Its npm packages are installed from
-# web/package-lock.json when web/node_modules is missing or older than it.
+# web/package-lock.json when web/node_modules is missing or older than it
+# (without their install scripts: esbuild's binary comes as a package).
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	@command -v npm >/dev/null || { echo "make web needs npm (Debian's npm package)"; exit 1; }
-	cd web && npm ci --no-audit --no-fund
+	cd web && npm ci --no-audit --no-fund --ignore-scripts
 	touch $@
 
 web-page: web-engine web/node_modules/.package-lock.json
