@@ -201,7 +201,8 @@ Module['convertModel'] = function (request) {
   var to = request && request['to'];
   if (kinds.indexOf(from) < 0 || kinds.indexOf(to) < 0)
     throw new Error('convertModel: from and to are "toml" or "inp", not "' + from + '" and "' + to + '"');
-  var name = String(request['name'] !== undefined && request['name'] !== '' ? request['name'] : 'model.' + from);
+  var given = request['name'];
+  var name = given != null && given !== '' ? String(given) : 'model.' + from;
   var text = request['text'];
   var bytes;
   if (typeof text === 'string') bytes = new TextEncoder().encode(text);
