@@ -213,6 +213,8 @@ test('the example with its head shear changed in the form runs to the native sum
   assert.ok(shear && Number(shear.split('=')[1]) === 60000, `the text view shows no changed shear: ${shear}`);
 
   const rows = await run();
+  const again = await page.$eval('#status', (e) => e.textContent);
+  console.log(`page: the changed model run again, the engine: ${/(\d+) ms/.exec(again)[1]} ms`);
   assert.notDeepStrictEqual(rows, example, 'the changed shear changed nothing');
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-page-model-'));
   try {
