@@ -318,6 +318,13 @@ test('a broken TOML text is marked at its line', async () => {
     // A key the model does not know, on a line of its own at the end.
     { keys: async () => { await key('End', true); await page.keyboard.type('\nunknown_key = 1'); },
       text: /^unknown_key = 1$/, line: before.length + 1 },
+    // Good TOML the engine refuses at a key: the first layer's bottom above
+    // its top, which the form shows at that field, in the layers' tab.
+    { keys: async () => { await toEndOf('bottom = 20.0');
+      for (let k = 0; k < 4; ++k) await key('Backspace');
+      await page.keyboard.type('-5.0'); },
+      text: /^bottom = -5\.0$/, line: before.indexOf('bottom = 20.0') + 1,
+      field: { name: 'root[layers][0][bottom]', message: /above its top/ } },
   ];
   assert.ok(cases[0].line > 1, `the model has a line ${target}`);
   for (const c of cases) {
@@ -339,9 +346,25 @@ test('a broken TOML text is marked at its line', async () => {
     assert.ok(await page.$('#text-view .cm-lint-marker-error'), 'the gutter marks the error');
     assert.match(await page.$eval('#model-error', (e) => e.textContent), new RegExp(`line ${line}\\b|:${line}:\\d+: `),
       'the message gives the line');
+    if (c.field) {
+      await showView('form');
+      const shown = await page.waitForFunction((name) => {
+        const input = document.querySelector(`#form-view [name="${name}"]`);
+        const err = input && input.offsetParent && input.closest('.form-control').querySelector('.errmsg');
+        return err && err.style.display !== 'none' ? err.textContent : null;
+      }, {}, c.field.name).then((h) => h.jsonValue());
+      assert.match(shown, c.field.message);
+      await showView('text');
+      await content.click();
+    }
     // Undone, the text reads again.
-    await key('z', true);
-    await page.waitForSelector('body[data-model=ok]');
+    for (let k = 0; k < 10 && await page.$eval('body', (b) => b.dataset.model) !== 'ok'; ++k) {
+      await key('z', true);
+      await page.waitForSelector('body:is([data-model=ok], [data-model=error])');
+      await new Promise((r) => setTimeout(r, 400));
+      await page.waitForSelector('body:is([data-model=ok], [data-model=error])');
+    }
+    assert.strictEqual(await page.$eval('body', (b) => b.dataset.model), 'ok');
     assert.strictEqual(await page.$('#text-view .cm-errorLine'), null);
   }
   await showView('form');

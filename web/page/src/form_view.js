@@ -109,10 +109,6 @@ export class FormView {
     this.lastJson = JSON.stringify(this.editor.getValue());
   }
 
-  value() {
-    return this.editor ? this.editor.getValue() : null;
-  }
-
   // The engine's error shown at its field when its path names one; returns
   // whether a field was found.
   showEngineError(error) {
@@ -126,13 +122,17 @@ export class FormView {
       this.editor.root.showValidationErrors(this.editor.validation_results);
     }
     if (engineError) {
+      // The field's tab (options, sections, layers...) is brought forward.
       const ed = this.editor.getEditor(path);
-      if (ed && ed.container && ed.container.scrollIntoView) ed.container.scrollIntoView({ block: 'center' });
+      for (const row of this.editor.root.rows || []) {
+        const pane = row && (row.rowPane || row.container);
+        if (row && row.tab && pane && ed.container && pane.contains(ed.container)) {
+          if (!pane.offsetParent) row.tab.click();
+          break;
+        }
+      }
+      if (ed.container && ed.container.scrollIntoView) ed.container.scrollIntoView({ block: 'center' });
     }
     return !!engineError;
-  }
-
-  schemaErrors() {
-    return this.editor ? this.editor.validate() : [];
   }
 }

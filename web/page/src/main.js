@@ -15,7 +15,7 @@ const state = {
   name: 'model',          // stem of the model's file name (run and saved files)
   checkSeq: 0,            // the latest text or form check; older answers are dropped
   pending: Promise.resolve(),
-  run: null,              // the files of the last run
+  runs: 0,                // runs finished (the page test counts them)
 };
 
 function setStatus(text, kind) {
@@ -226,7 +226,6 @@ async function run() {
       document.body.dataset.run = 'failed';
       return;
     }
-    state.run = result;
     showDownloads(result);
     const frame = $('report');
     if (result.html) {
@@ -248,7 +247,7 @@ async function run() {
     document.body.dataset.run = 'failed';
   } finally {
     button.disabled = false;
-    state.runs = (state.runs || 0) + 1;
+    state.runs += 1;
     document.body.dataset.runs = String(state.runs);
   }
 }
