@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "engine/fixed_array.h"
+#include "pycurves/pisa.h"
 #include "section/mei_table.h"
 
 namespace ormyx {
@@ -87,6 +88,21 @@ struct Pile_Model {
   // Section and soil values of node k, filled wherever the nodes are built
   // (Fill_Node_Tables).
   List<Node_Values, MAX_NODES> node;
+
+  // Monopile (PISA) reactions. A node in a PISA layer has its curves at the
+  // node (p) and at the half-interval below it (k + 1/2, the distributed
+  // moment); the base curves are those of the layer holding the tip.
+  Node_Int_Array b_Pisa;                  // L_TRUE for a node in a PISA layer
+  List<Pisa_Curves, MAX_NODES> pisa_node;  // curves at node k
+  List<Pisa_Curves, MAX_NODES> pisa_half;  // curves at the half-interval k + 1/2
+  int32_t b_PisaBase = 0;                 // L_TRUE when the tip lies in a PISA layer
+  Pisa_Curves pisa_base;                  // base shear and base moment curves
+  Node_Array rd_HalfMomentStiffness;      // secant k_m at k + 1/2 (moment per length per radian)
+  Node_Array rd_HalfMoment;               // distributed moment m at k + 1/2 (moment per length)
+  double rd_BaseShear = 0.0;              // H_B, with the sign of the tip deflection
+  double rd_BaseMoment = 0.0;             // M_B, with the sign of the base rotation
+  double rd_BaseShearStiffness = 0.0;     // K_HB = H_B / y_n
+  double rd_BaseMomentStiffness = 0.0;    // K_MB = M_B / psi_B
 };
 
 // Working arrays and results of the finite-difference beam-column solver.
