@@ -5,7 +5,6 @@
  * SPDX-License-Identifier: MIT
  */
 
-#include <math.h>
 #include <stdint.h>
 #include "libm.h"
 #include "log_data.h"

@@ -17,7 +17,7 @@
  *    log10(x) = (f - f*f/2 + r)/log(10) + k*log10(2)
  */
 
-#include <math.h>
+#include "libm.h"
 #include <stdint.h>
 
 static const double

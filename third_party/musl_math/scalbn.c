@@ -1,4 +1,4 @@
-#include <math.h>
+#include "libm.h"
 #include <stdint.h>
 
 double scalbn(double x, int n)
