@@ -4,9 +4,11 @@
 # project, which must have the C language enabled.
 file(GLOB ORMYX_MUSL_MATH_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.c)
 # -fno-math-errno lets sqrt be the one instruction it is (the value is the
-# same); musl's own code trips two of gcc's style warnings, silenced here only.
+# same); musl's own code trips a few style warnings, silenced here only.
 set(ORMYX_MUSL_MATH_OPTIONS -std=c11 -ffp-contract=off -fno-math-errno -Wno-parentheses)
 if(CMAKE_C_COMPILER_ID STREQUAL "GNU")
   list(APPEND ORMYX_MUSL_MATH_OPTIONS -Wno-maybe-uninitialized)
+elseif(CMAKE_C_COMPILER_ID STREQUAL "Clang")
+  list(APPEND ORMYX_MUSL_MATH_OPTIONS -Wno-unused-const-variable)
 endif()
 set_source_files_properties(${ORMYX_MUSL_MATH_SOURCES} PROPERTIES COMPILE_OPTIONS "${ORMYX_MUSL_MATH_OPTIONS}")
