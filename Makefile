@@ -7,6 +7,7 @@ EXAMPLE ?= examples/us_soft_clay.toml
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 600
 FUZZ_CXX ?= clang++-14
+FUZZ_CC ?= clang-14
 
 .PHONY: all build run test test-main test-asan test-fuzz fuzz fuzz-build bench validate web test-web clean
 
@@ -45,7 +46,7 @@ test-asan:
 # faults land in $(FUZZ_BUILD)/artifacts and stop the run.
 fuzz-build:
 	@command -v $(FUZZ_CXX) >/dev/null || { echo "fuzzing needs $(FUZZ_CXX) (Debian packages clang-14 and libclang-rt-14-dev)"; exit 1; }
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_C_COMPILER=$(FUZZ_CC) \
 	  -DORMYX_FUZZ=ON -DORMYX_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target ormyx_fuzz model_read_fuzz
 	python3 tests/fuzz/make_corpus.py . $(FUZZ_BUILD)/corpus

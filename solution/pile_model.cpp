@@ -8,6 +8,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/soil_properties.h"
@@ -71,7 +72,7 @@ void Build_Nodes_For_Length(double length) {
   const int n = N + 1;
   pm.i_Number_of_Nodes = n;
   pm.rd_h = pm.rd_PileLength / N;
-  const double cb = std::cos(s.prob.load.rd_BatterAngle);
+  const double cb = math::cos(s.prob.load.rd_BatterAngle);
   const bool lrfd = s.prob.opt.b_UseLRFD != L_FALSE;
   for (int k = 1; k <= n; ++k) {
     // The tip lies at the pile length exactly, also for its load and depth.
