@@ -1,5 +1,6 @@
 // Placed after the generated loader: one analysis run in Emscripten's
-// in-memory file system, as the ormyx command runs one in a work folder.
+// in-memory file system, as the ormyx command runs one in a work folder, and
+// the command's model-file converter.
 //
 //   const engine = await createOrmyxEngine();
 //   const r = engine.runAnalysis({ name: 'pile.inp', input: text or bytes });
@@ -9,7 +10,9 @@
 // The input is written under its name (an absolute name keeps its folder,
 // which the report then shows; a plain name goes into the work folder /run),
 // NAMES.DAT and the list of moment-curvature file names beside it, and
-// OGO(6034) is called. The result:
+// OGO(6034) is called. A model file (a name ending in .toml) is converted to
+// the positional input first, which is written into the work folder under
+// the model file's plain name, as `ormyx pile.toml` runs it. The result:
 //   status    the engine's return value (0 normal end, < 0 warnings, > 0 error)
 //   report, plot, messages   the texts of STEM.out, STEM.plt, STEM.msg
 //                            ('' for a file the run did not write)
@@ -19,8 +22,33 @@
 //   html      with { html: true } in the request: the report page, as
 //             `ormyx --html` writes it (also in files as STEM.html); when it
 //             cannot be written (no plot file), htmlError says why instead
-// The work folder is emptied after each run. A name that NAMES.DAT cannot
-// carry throws an Error.
+// A model file that cannot be read gives { error } instead (as convertModel
+// gives it, below) and runs nothing. The work folder is emptied after each
+// run. A name that NAMES.DAT cannot carry throws an Error.
+//
+// The model-file converter (`ormyx convert`):
+//
+//   const r = engine.convertModel({ from: 'toml', to: 'inp', name: 'pile.toml', text });
+//
+// from and to are 'toml' (model file) or 'inp' (positional input); text is
+// the document, a string (written as UTF-8) or bytes; name is its file name,
+// which error messages begin with. toml to toml gives the canonical model
+// file (read, checked and written again), inp to inp the positional input
+// the command writes of it. The result:
+//   { text, bytes }   the document written: its text (a positional input in
+//                     Latin-1 is decoded as Latin-1) and its exact bytes
+//   { error: { message, line, column, path } }
+//                     message: the command's error text, exactly;
+//                     line, column: 1-based place in the given text, 0 when
+//                     not known; path: the key, e.g. 'layers[2].cohesion',
+//                     '' when the error is not at a key
+// A model file written from a positional input must read back, as the
+// command requires: when it breaks a rule of the engine, the error gives the
+// key (line and column 0: the place is in the text not returned). A request
+// whose from or to is neither kind throws an Error.
+//
+//   engine.modelSchema()   the JSON Schema of the model file, the text of
+//                          docs/model-schema.json
 Module['runAnalysis'] = function (request) {
   var HOST_VERSION = 6034;
   var WORK = '/run';
@@ -48,11 +76,18 @@ Module['runAnalysis'] = function (request) {
   if (reserved.indexOf(base) >= 0 || /^mc_\d{4}\.txt$/.test(base) ||
       [stem + '.out', stem + '.plt', stem + '.msg'].indexOf(base) >= 0)
     throw new Error('runAnalysis: the input name "' + base + '" is one of the run files');
+  // A model file: the engine reads the positional input written from it.
+  var model = dot > 0 && base.slice(dot) === '.toml';
+  if (model) {
+    var converted = Module['convertModel']({ 'from': 'toml', 'to': 'inp', 'name': name, 'text': input });
+    if (converted['error']) return { 'error': converted['error'] };
+    input = converted['bytes'];
+  }
 
   FS.mkdirTree(WORK);
   FS.chdir(WORK);
   Module['clearWorkFolder']();
-  var inputPath = name.charAt(0) === '/' ? name : WORK + '/' + name;
+  var inputPath = name.charAt(0) === '/' && !model ? name : WORK + '/' + (model ? base : name);
   var slash = inputPath.lastIndexOf('/');
   if (slash > 0) FS.mkdirTree(inputPath.slice(0, slash));
   FS.writeFile(inputPath, input);
@@ -62,7 +97,7 @@ Module['runAnalysis'] = function (request) {
     Module['mcList'] = list.join('');
   }
   FS.writeFile(WORK + '/M_vs_EI_report_names.txt', Module['mcList']);
-  var names = [inputPath, stem + '.out', stem + '.plt', stem + '.msg'];
+  var names = [model ? base : inputPath, stem + '.out', stem + '.plt', stem + '.msg'];
   FS.writeFile(WORK + '/NAMES.DAT', names.join('\n') + '\n');
 
   Module['consoleLines'] = [];
@@ -94,12 +129,12 @@ Module['runAnalysis'] = function (request) {
     'files': files
   };
   if (request['html']) {
-    var base = WORK + '/' + stem;
+    var runBase = WORK + '/' + stem;
     var why = Module['ccall']('ormyx_write_report_page', 'string',
                               ['string', 'string', 'string', 'string', 'string'],
-                              [base + '.plt', base + '.msg', base + '.out', base + '.html', stem]);
+                              [runBase + '.plt', runBase + '.msg', runBase + '.out', runBase + '.html', stem]);
     if (why === '') {
-      files[stem + '.html'] = FS.readFile(base + '.html');
+      files[stem + '.html'] = FS.readFile(runBase + '.html');
       result['html'] = text(stem + '.html');
     } else {
       result['htmlError'] = why;
@@ -157,4 +192,56 @@ Module['clearWorkFolder'] = function () {
     if (FS.isDir(FS.stat(path).mode)) return;
     FS.unlink(path);
   });
+};
+
+// The model-file converter: see the top of this file.
+Module['convertModel'] = function (request) {
+  var kinds = ['toml', 'inp'];
+  var from = request && request['from'];
+  var to = request && request['to'];
+  if (kinds.indexOf(from) < 0 || kinds.indexOf(to) < 0)
+    throw new Error('convertModel: from and to are "toml" or "inp", not "' + from + '" and "' + to + '"');
+  var given = request['name'];
+  var name = given != null && given !== '' ? String(given) : 'model.' + from;
+  var text = request['text'];
+  var bytes;
+  if (typeof text === 'string') bytes = new TextEncoder().encode(text);
+  else if (text && Object.prototype.toString.call(text) === '[object ArrayBuffer]') bytes = new Uint8Array(text);
+  else if (text && ArrayBuffer.isView(text)) bytes = new Uint8Array(text.buffer, text.byteOffset, text.byteLength);
+  else throw new Error('convertModel: the text must be a string or bytes');
+
+  var data = Module['_malloc'](Math.max(bytes.length, 1));
+  var outcome;
+  try {
+    HEAPU8.set(bytes, data);
+    outcome = Module['ccall']('ormyx_convert_model', 'number', ['string', 'string', 'string', 'number', 'number'],
+                              [from, to, name, data, bytes.length]);
+  } finally {
+    Module['_free'](data);
+  }
+  if (outcome !== 0) {
+    return { 'error': {
+      'message': Module['ccall']('ormyx_model_error_message', 'string', [], []),
+      'line': Module['_ormyx_model_error_line'](),
+      'column': Module['_ormyx_model_error_column'](),
+      'path': Module['ccall']('ormyx_model_error_path', 'string', [], [])
+    } };
+  }
+  var start = Module['_ormyx_model_text']();
+  var out = HEAPU8.slice(start, start + Module['_ormyx_model_text_size']());
+  var decoded;
+  try {
+    decoded = new TextDecoder('utf-8', { fatal: true }).decode(out);
+  } catch (e) {
+    // Latin-1 text lines of a positional input: one character a byte.
+    decoded = '';
+    for (var i = 0; i < out.length; i += 8192)
+      decoded += String.fromCharCode.apply(null, out.subarray(i, i + 8192));
+  }
+  return { 'text': decoded, 'bytes': out };
+};
+
+// The JSON Schema of the model file (docs/model-schema.json).
+Module['modelSchema'] = function () {
+  return Module['ccall']('ormyx_model_schema', 'string', [], []);
 };

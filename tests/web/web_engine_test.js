@@ -16,87 +16,15 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const vm = require('vm');
-const { spawnSync } = require('child_process');
+const { setup, inputs, nativeRun: nativeRunOf, firstDifference, assertSameFiles, startWorker } =
+  require('./web_support.js');
 
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-
-const source = path.resolve(option('--source', path.join(__dirname, '..', '..')));
-const dist = path.resolve(option('--dist', path.join(source, 'web', 'dist')));
-const ormyx = option('--ormyx', null);
-const engineFile = path.join(dist, 'ormyx_engine.js');
-if (!fs.existsSync(engineFile)) {
-  console.log(`skipped: no web build at ${dist} (make web builds it)`);
-  process.exit(77);
-}
-if (!ormyx || !fs.existsSync(ormyx)) {
-  console.error('the native command is needed: --ormyx PATH');
-  process.exit(2);
-}
+const { source, dist, ormyx, engineFile } = setup();
 
 const test = require('node:test');
 const assert = require('node:assert');
 
-// Every .inp file of examples/ and, at any depth, of tests/data/.
-function inputs() {
-  const found = [];
-  const walk = (dir, deep) => {
-    for (const e of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name < b.name ? -1 : 1)) {
-      const p = path.join(dir, e.name);
-      if (e.isDirectory() && deep) walk(p, deep);
-      else if (e.isFile() && e.name.endsWith('.inp')) found.push(p);
-    }
-  };
-  walk(path.join(source, 'examples'), false);
-  walk(path.join(source, 'tests', 'data'), true);
-  return found;
-}
-
-// The line that holds the date and time of the run, replaced by a mark.
-function masked(bytes) {
-  return Buffer.from(bytes).toString('latin1').split('\n')
-    .map((l) => (l.includes('Date:  ') && l.includes('Time:  ') ? '<date and time>' : l)).join('\n');
-}
-
-// The files of a native run with its report page, named as runAnalysis
-// names them.
-function nativeRun(input, out) {
-  const r = spawnSync(ormyx, [input, '--out', out, '--html'], { encoding: 'latin1' });
-  const m = /status: (-?\d+)/.exec(r.stdout);
-  assert.ok(m, `the native command gave no status for ${input}: ${r.stdout}${r.stderr}`);
-  const files = {};
-  const collect = (dir, prefix) => {
-    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
-      if (e.isDirectory()) collect(path.join(dir, e.name), prefix + e.name + '/');
-      else files[prefix + e.name] = fs.readFileSync(path.join(dir, e.name));
-    }
-  };
-  collect(out, '');
-  return { status: Number(m[1]), files };
-}
-
-// The first line at which two texts part, for the failure message.
-function firstDifference(a, b) {
-  const la = a.split('\n');
-  const lb = b.split('\n');
-  for (let i = 0; i < Math.max(la.length, lb.length); ++i)
-    if (la[i] !== lb[i]) return `line ${i + 1}:\n  native: ${la[i]}\n  web:    ${lb[i]}`;
-  return 'no difference';
-}
-
-function assertSameFiles(native, web, what) {
-  assert.deepStrictEqual(Object.keys(web).sort(), Object.keys(native).sort(), `${what}: the run files`);
-  const differing = [];
-  for (const name of Object.keys(native).sort()) {
-    const a = masked(native[name]);
-    const b = masked(web[name]);
-    if (a !== b) differing.push(`${name} differs at ${firstDifference(a, b)}`);
-  }
-  assert.deepStrictEqual(differing, [], `${what}: files differ`);
-}
+const nativeRun = (input, out) => nativeRunOf(ormyx, input, out);
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'ormyx-web-'));
 process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
@@ -104,7 +32,7 @@ process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
 test('the WebAssembly engine writes the native run files and report pages', async (t) => {
   const engine = await require(engineFile)();
   let total = 0;
-  for (const input of inputs()) {
+  for (const input of inputs(source, ['.inp'])) {
     const name = path.relative(source, input);
     const native = nativeRun(input, fs.mkdtempSync(path.join(work, 'native-')));
     await t.test(`${name}: run files`, () => {
@@ -162,35 +90,11 @@ test('an index fault is thrown and caught inside the module', async () => {
   assert.ok(r.status > 0, 'the engine runs on after a caught fault');
 });
 
-// web/worker.js in a context that has what a browser gives a worker
-// (self, importScripts, postMessage) and no Node globals.
-function startWorker(onReply) {
-  const context = {
-    console, performance, TextDecoder, TextEncoder, WebAssembly, atob, setTimeout, clearTimeout,
-    location: { href: 'file://' + path.join(dist, 'worker.js') },
-    postMessage: (message) => onReply(message),
-  };
-  context.self = context;
-  context.importScripts = (...files) => {
-    for (const f of files)
-      vm.runInContext(fs.readFileSync(path.join(dist, f), 'utf8'), context, { filename: f });
-  };
-  vm.createContext(context);
-  vm.runInContext(fs.readFileSync(path.join(dist, 'worker.js'), 'utf8'), context, { filename: 'worker.js' });
-  return context;
-}
-
 test('the worker answers run requests as the engine runs them', async () => {
   const input = path.join(source, 'examples', 'us_soft_clay.inp');
   const engine = await require(engineFile)();
   const direct = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true });
-  const replies = [];
-  let wake = null;
-  const worker = startWorker((m) => { replies.push(m); if (wake) wake(); });
-  const next = () => new Promise((resolve) => {
-    if (replies.length) return resolve(replies.shift());
-    wake = () => { wake = null; resolve(replies.shift()); };
-  });
+  const { worker, next } = startWorker(dist);
   assert.strictEqual((await next()).ready, true);
   worker.onmessage({ data: { id: 7, name: input, input: fs.readFileSync(input), html: true } });
   const reply = await next();
