@@ -3,6 +3,7 @@
 // code errors, and the US customary conversion of the soil records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -587,6 +588,52 @@ TEST_F(ReadSoil, PisaValueAndCodeErrors) {
     EXPECT_EQ(Soil().i_Number_of_Layers, 0);
     EXPECT_EQ(Soil().Pisa_Custom(1).i_Soil, PISA_CLAY);
     EXPECT_EQ(Soil().Pisa_Custom(1).rule(PISA_MB, PISA_XU).rd_P1, 0);
+  }
+}
+
+// The two custom sets of tests/data/pisa/si_pisa_layers.inp are the Cowden
+// clay and Dunkirk sand calibrations typed from the published tables: read
+// back, they give the built-in calibrations' conics at every point tried.
+TEST_F(ReadSoil, PisaCustomSetsOfTheCalibrationsGiveTheirCurves) {
+  const std::string input = ormyx_test::Read_File(std::string(ORMYX_SOURCE_DIR) + "/tests/data/pisa/si_pisa_layers.inp");
+  const std::size_t a = input.find("SOIL LAYERS\n") + 12, b = input.find("LOADING\n");
+  Start(SI_UNITS);
+  Read(input.substr(a, b - a) + "NEXT\n");
+  ASSERT_EQ(Error(), 0) << Report();
+  EXPECT_EQ(Next_Line(), "NEXT");
+  struct Pair_Case {
+    int layer;
+    const Pisa_Model& calibration;
+  } pairs[] = {{4, fn_Pisa_Cowden_Clay()}, {5, fn_Pisa_Dunkirk_Sand()}};
+  for (const Pair_Case& pc : pairs) {
+    const Pisa_Model& custom = Soil().Pisa_Custom(pc.layer);
+    EXPECT_EQ(custom.i_Soil, pc.calibration.i_Soil);
+    for (double D : {5.0, 7.5, 10.0})
+      for (double L_over_D : {2.0, 3.5, 6.0})
+        for (double z_over_L : {0.0, 0.1, 0.5, 1.0})
+          for (double DR : {0.45, 0.75, 0.9}) {
+            Pisa_Point pt;
+            pt.rd_D = D;
+            pt.rd_L = L_over_D * D;
+            pt.rd_z = z_over_L * pt.rd_L;
+            pt.rd_Su = 100.0;
+            pt.rd_G0 = 1.0e5;
+            pt.rd_DR = DR;
+            pt.rd_SigmaV = 10.0 * pt.rd_z + 1.0;
+            Pisa_Curves c, e;
+            Set_Pisa_Curves(custom, pt, c);
+            Set_Pisa_Curves(pc.calibration, pt, e);
+            for (int r = 1; r <= PISA_REACTIONS; ++r) {
+              SCOPED_TRACE(testing::Message() << "layer " << pc.layer << " D " << D << " L/D " << L_over_D
+                                              << " z/L " << z_over_L << " D_R " << DR << " reaction " << r);
+              const Pisa_Conic &x = c.curve(r).conic, &y = e.curve(r).conic;
+              EXPECT_NEAR(x.rd_Xu, y.rd_Xu, 1e-12 * std::fabs(y.rd_Xu));
+              EXPECT_NEAR(x.rd_n, y.rd_n, 1e-12);
+              EXPECT_NEAR(x.rd_k, y.rd_k, 1e-12 * std::fabs(y.rd_k));
+              EXPECT_NEAR(x.rd_Yu, y.rd_Yu, 1e-12 * std::fabs(y.rd_Yu));
+              EXPECT_EQ(c.curve(r).rd_ArgumentScale, e.curve(r).rd_ArgumentScale);
+            }
+          }
   }
 }
 
