@@ -254,11 +254,12 @@ void Check_Pisa_Layer(int k, const std::string& m) {
                                                        : 0.0;
   // L in the depth unit (ft | m | L), D in the dimension unit (in | m | L).
   const double L = sec.rd_PileLength - soil.rd_GroundSurfaceDepth;
-  const double L_over_D = units == US_UNITS ? 12.0 * L / D : L / D;
+  const double L_over_D = !(D > 0.0) ? 0.0 : units == US_UNITS ? 12.0 * L / D : L / D;
   const double D_metres = units == US_UNITS ? D * 0.0254 : units == SI_UNITS ? D : 0.0;
-  // A custom layer is its own calibration: only the two calibrations have a range.
+  // A custom layer is its own calibration: only the two calibrations have a
+  // range. Without a p-y width at the tip there is no L/D to judge.
   int bits = 0;
-  if (m != "PISACust") {
+  if (m != "PISACust" && D > 0.0) {
     const Pisa_Model& model = m == "PISAClay" ? fn_Pisa_Cowden_Clay() : fn_Pisa_Dunkirk_Sand();
     bits = fn_Pisa_Calibration_Range(model, L_over_D, D_metres, sp.rd_DR[2 * k - 1] / 100.0) |
            fn_Pisa_Calibration_Range(model, L_over_D, D_metres, sp.rd_DR[2 * k] / 100.0);
