@@ -124,8 +124,10 @@ void Update_Pisa_Reactions() {
     }
     const double psi = (y(k + 1) - y(k)) / h;
     const double p_abs = (fn_Node_p(k) + fn_Node_p(k + 1)) / 2.0;
-    const double K_new = fn_Pisa_Secant(pm.pisa_half(k), PISA_M, psi, p_abs);
-    K += PISA_MOMENT_RELAXATION * (K_new - K);
+    // No relaxation: the secant of the nearly rigid-plastic sand moment is
+    // bounded by its initial slope where the rotation changes sign, and the
+    // iteration settles without it.
+    K = fn_Pisa_Secant(pm.pisa_half(k), PISA_M, psi, p_abs);
   }
   pm.rd_HalfMomentStiffness(0) = pm.b_Pisa(1) != 0 ? pm.rd_HalfMomentStiffness(1) : 0.0;
   if (pm.b_PisaBase != 0) {

@@ -26,8 +26,4 @@ void Start_Pisa_Reactions();
 // found), and the base secants from the tip deflection and base rotation.
 void Update_Pisa_Reactions();
 
-// Ratio of the distributed-moment secant change allowed in one pass: the
-// secant moves this fraction of the way to its new value (1: no relaxation).
-inline constexpr double PISA_MOMENT_RELAXATION = 1.0;
-
 }  // namespace ormyx
