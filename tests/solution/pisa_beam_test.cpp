@@ -240,6 +240,61 @@ TEST(Pisa_Rigid_Pile, CowdenClayAtSmallLoadMatchesItsInitialSlopes) {
   Expect_Rigid(e, ref, 2e-4, "Cowden clay, small load");
 }
 
-TEST(Pisa_Beam_Test_Scratch, Noop) {}
+// ---------------------------------------------------------------------------
+// A long pile with p alone.
+
+// A custom set with p only (k_p constant, no distributed moment, no base
+// reactions) is a uniform elastic subgrade E_s = k_p G0: the head
+// deflection and rotation of a long pile (lambda L = 12) are those of the
+// semi-infinite beam on an elastic foundation, to (lambda h)^2 (measured
+// coefficients 0.31 and 0.41 for this head shear and moment).
+TEST(Pisa_Long_Pile, PAloneIsTheBeamOnAnElasticFoundation) {
+  const double D = 1.0, G0 = 1000.0, kp = 2.0, EI = 1.0e6, V = 50.0, M = 100.0;
+  const double Es = kp * G0;
+  const double lambda = solver_test::Lambda(Es, EI), L = 12.0 / lambda;
+  for (int N : {100, 400}) {
+    Setup_Monopile(L, N, EI, D);
+    const Pisa_Model model = Linear_Springs(kp, 0.0, 0.0, 0.0, 0.0, 0.0);
+    const Pisa_Values v{10.0, 50.0, 0.0, G0};
+    Add_Pisa_Layer(SOIL_PISA_CUSTOM, 0.0, L + 1.0, v, v, &model);
+    solver_test::Set_Load(1, V, M);
+    solver_test::Run_Case();
+    ASSERT_EQ(RS().status.i_ErrorNumber, 0);
+    const solver_test::Beam_Solution ref = solver_test::Beam_Shear_Moment(Es, EI, V, M);
+    const double lh = lambda * RS().sol.pile.rd_h;
+    std::printf("long pile N %d: y1 %.8g (%.8g) slope %.8g (%.8g)\n", N, RS().sol.pile.rd_Y[1], ref.y(0.0),
+                RS().sol.res.rd_HeadSlope, ref.slope(0.0));
+    EXPECT_LT(solver_test::Rel(RS().sol.pile.rd_Y[1], ref.y(0.0)), 0.4 * lh * lh);
+    EXPECT_LT(solver_test::Rel(RS().sol.res.rd_HeadSlope, ref.slope(0.0)), 0.6 * lh * lh);
+    EXPECT_EQ(Read_Statics().m_integral, 0.0);
+    EXPECT_EQ(RS().sol.pile.b_PisaBase, L_TRUE);
+    EXPECT_EQ(RS().sol.pile.rd_BaseShear, 0.0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Convergence in the increments.
+
+// The sand monopile of the example at a working load: the head deflection
+// settles as the increments grow, its changes falling roughly as h^2.
+TEST(Pisa_Convergence, HeadDeflectionConvergesInTheIncrements) {
+  const Statics_Case c{"Sand", 1, 0.0, 1, 10000.0, 0.0};
+  std::vector<double> y;
+  const int Ns[] = {100, 200, 400, 500};
+  for (int N : Ns) {
+    Build_Statics_Case(c, N);
+    ASSERT_EQ(RS().sol.lc.b_Converged, L_TRUE) << N;
+    y.push_back(RS().sol.pile.rd_Y[1]);
+    std::printf("increments %d: head deflection %.10g, iterations %d\n", N, y.back(), RS().sol.lc.i_IterationsUsed);
+  }
+  // Differences of successive halvings of h: a ratio near 4 for h^2.
+  const double d1 = y[0] - y[1], d2 = y[1] - y[2];
+  std::printf("differences %.4g %.4g ratio %.3f\n", d1, d2, d1 / d2);
+  EXPECT_GT(d1 / d2, 3.0);
+  EXPECT_LT(d1 / d2, 5.5);
+  // 500 increments lie within the h^2 estimate of the limit from 200 and 400.
+  const double limit = y[2] + (y[2] - y[1]) / 3.0;
+  EXPECT_LT(std::fabs(y[3] - limit), std::fabs(y[2] - limit));
+}
 
 }  // namespace
