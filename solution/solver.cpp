@@ -335,9 +335,11 @@ void Solve_Beam_Column(int iteration) {
   // deflections.
   y[n + 1] = (2.0 * y[n] - (1.0 - t_B) * y[n - 1]) / (1.0 + t_B);
   for (int k = 0; k < n; ++k) pm.rd_HalfMoment[k] = K[k] * (y[k + 1] - y[k]) / h;
-  pm.rd_BaseShear = K_HB * (y[n] - pm.rd_SoilMovement[n]);
-  pm.rd_BaseMoment = pm.rd_BaseMomentStiffness * (y[n + 1] - y[n - 1]) / (2.0 * h);
-  if (pm.b_PisaBase == 0) pm.rd_BaseMoment = 0.0;
+  pm.rd_BaseShear = pm.rd_BaseMoment = 0.0;
+  if (pm.b_PisaBase != 0) {
+    pm.rd_BaseShear = K_HB * (y[n] - pm.rd_SoilMovement[n]);
+    pm.rd_BaseMoment = pm.rd_BaseMomentStiffness * (y[n + 1] - y[n - 1]) / (2.0 * h);
+  }
 }
 
 }  // namespace ormyx
