@@ -4,7 +4,6 @@
 // solution read back from the run-wide state.
 #pragma once
 #include <cmath>
-#include <string_view>
 
 #include "input/reader.h"
 #include "pycurves/pisa.h"
@@ -32,9 +31,6 @@ inline void Setup_Monopile(double Lp, int N, double EI, double D) {
   s.prob.opt.i_MaxIterations = 500;
   s.prob.opt.rd_ConvergenceTolerance = 1.0e-8;
   Initialize_Soil_Model_Names();
-  s.prob.soil.Soil_Model_Names(SOIL_PISA_CLAY).set(std::string_view("PISAClay"));
-  s.prob.soil.Soil_Model_Names(SOIL_PISA_SAND).set(std::string_view("PISASand"));
-  s.prob.soil.Soil_Model_Names(SOIL_PISA_CUSTOM).set(std::string_view("PISACust"));
 }
 
 // Append a layer of model code from depth top to bottom; a custom layer
