@@ -40,7 +40,7 @@ double fn_Node_p(int k) {
 void Fill_Pisa_Curves(int n) {
   Pile_Model& pm = RS().sol.pile;
   pm.b_Pisa.fill(L_FALSE);
-  pm.b_PisaBase = L_FALSE;
+  pm.b_PisaBase = pm.b_PisaAny = L_FALSE;
   pm.pisa_base = Pisa_Curves{};
   if (n > MAX_NODES) n = MAX_NODES;
   for (int L = 1; L <= fn_Layer_Count(); ++L) {
@@ -54,7 +54,7 @@ void Fill_Pisa_Curves(int n) {
       if (Error_Recorded()) return;
       const double xv = pm.rd_Depth(k);
       Set_Pisa_Curves(*model, fn_Pisa_Point(L, xv, pm.node(k).section.rd_Diameter, gamma), pm.pisa_node(k));
-      pm.b_Pisa(k) = L_TRUE;
+      pm.b_Pisa(k) = pm.b_PisaAny = L_TRUE;
       if (k < n) {
         // The half-interval below the node takes the node's layer.
         const double xh = (pm.rd_X(k) + pm.rd_X(k + 1)) / 2.0;
@@ -70,19 +70,12 @@ void Fill_Pisa_Curves(int n) {
       Set_Pisa_Curves(*model, fn_Pisa_Point(L, pm.rd_Depth(n), pm.node(n).section.rd_Diameter, fn_Node_Gamma(n)),
                       pm.pisa_base);
       if (Error_Recorded()) return;
-      pm.b_PisaBase = L_TRUE;
+      pm.b_PisaBase = pm.b_PisaAny = L_TRUE;
     }
   }
 }
 
-bool fn_Pile_Has_Pisa() {
-  const Pile_Model& pm = RS().sol.pile;
-  if (pm.b_PisaBase != 0) return true;
-  const int n = Node_Count();
-  for (int k = 1; k <= n; ++k)
-    if (pm.b_Pisa(k) != 0) return true;
-  return false;
-}
+bool fn_Pile_Has_Pisa() { return RS().sol.pile.b_PisaAny != 0; }
 
 void Start_Pisa_Reactions() {
   Pile_Model& pm = RS().sol.pile;
