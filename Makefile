@@ -79,11 +79,13 @@ test-fuzz: fuzz-build
 	$(MODEL_FUZZ_RUN) -max_total_time=60 -runs=20000 -seed=1 model-ci-corpus
 
 # Build the command-line engine, then compare its figures with closed forms
-# and published formulas; the page docs/validation.md is rewritten.
+# and published formulas; the page docs/validation.md is rewritten, its
+# monopile (PISA) section by the tests that compute those figures.
 validate:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target ormyx_cli
+	cmake --build $(BUILD) -j$(JOBS) --target ormyx_cli pisa_beam_test
 	python3 tools/validate.py --ormyx $(BUILD)/ormyx --write docs/validation.md
+	ORMYX_VALIDATION_PAGE=docs/validation.md $(BUILD)/tests/pisa_beam_test --gtest_brief=1
 
 # Release benchmarks (Google Benchmark) in build-rel, then whole-process
 # timings with hyperfine: the example run, the heaviest problem, a batch of

@@ -96,6 +96,7 @@ struct Pile_Model {
   List<Pisa_Curves, MAX_NODES> pisa_node;  // curves at node k
   List<Pisa_Curves, MAX_NODES> pisa_half;  // curves at the half-interval k + 1/2
   int32_t b_PisaBase = 0;                 // L_TRUE when the tip lies in a PISA layer
+  int32_t b_PisaAny = 0;                  // L_TRUE when a node or the tip lies in a PISA layer
   Pisa_Curves pisa_base;                  // base shear and base moment curves
   Node_Array rd_HalfMomentStiffness;      // secant k_m at k + 1/2 (moment per length per radian)
   Node_Array rd_HalfMoment;               // distributed moment m at k + 1/2 (moment per length)
