@@ -1,0 +1,54 @@
+// Monopile (PISA) layers in the report at the printed p-y depths: the soil
+// values of a point of a PISA layer, the p-y curve with the normalised conic
+// parameters of the four reactions and the curves of the distributed moment,
+// base shear and base moment in physical units, and the curves kept for the
+// plot records written at the end of the run.
+#pragma once
+#include <string>
+
+#include "pycurves/pisa.h"
+
+namespace ormyx {
+
+// Points of every reported PISA curve: the argument runs over these
+// fractions of the ultimate argument, 0 to 1 (0.02, 0.1, 0.5 and 1 among them).
+inline constexpr int PISA_CURVE_POINTS = 17;
+double fn_Pisa_Curve_Fraction(int j);  // j = 1 .. PISA_CURVE_POINTS
+
+// Layer L's model is one of the PISA models (codes 18 to 20).
+bool fn_Pisa_Layer(int L);
+// Its parameter set (a calibration, or the layer's own for a custom layer);
+// nullptr for a layer that is not PISA.
+const Pisa_Model* fn_Pisa_Layer_Model(int L);
+
+// Vertical depth of the pile tip below the pile head, and the layer that
+// holds it (the upper one at an interface; 0 when none does).
+double fn_Pisa_Tip_Depth();
+int fn_Pisa_Tip_Layer();
+
+// The point of layer L at vertical depth xv for pile diameter D: z below
+// the ground surface, the embedded length, and the layer's values at xv
+// (s_u, G_0, D_R as a fraction; sigma'_v as the average effective unit weight
+// from the ground surface times z). The caller tests Error_Recorded().
+Pisa_Point fn_Pisa_Point_In_Layer(int L, double xv, double D);
+
+// Point j of curve r (argument and reaction in physical units), for |p| =
+// p_abs where the sand distributed moment needs it.
+void Pisa_Curve_Point(const Pisa_Curves& c, int r, double p_abs, int j, double& argument,
+                      double& reaction);
+
+// What a conic fault (fn_Pisa_Conic_Fault) means, in words.
+std::string fn_Pisa_Fault_Text(int fault);
+// Name of reaction r in the report ("p, distributed load" ...).
+std::string fn_Pisa_Reaction_Name(int r);
+
+// Report mode: the blocks of layer L's output points (the printed depths in
+// i_TopNodeInLayer(L) .. i_BottomNodeInLayer(L), depth rd_X(k)); each writes
+// the p-y curve (plot Lines 7 and 8) and keeps its p and m curves for the
+// closing plot records.
+void Pisa_Report_Layer(int L);
+// The base shear and base moment block, once after the printed depths, when
+// the tip lies in a PISA layer; keeps the two curves for the plot records.
+void Pisa_Report_Base();
+
+}  // namespace ormyx
