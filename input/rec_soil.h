@@ -10,7 +10,9 @@
 // the US working unit. SI and generic values are never converted.
 //   depth                 ft | m | L          (US after: in)
 //   unit weight           pcf | kN/m3 | F/L3  (US after: pci = pcf / 1728)
-//   cohesion              psf | kPa | F/L2    (US after: psi = psf / 144)
+//   cohesion              psf | kPa | F/L2    (US after: psi = psf / 144; also
+//                                              s_u and G_0 of PISA layers)
+//   relative density D_R  percent (PISA layers; never converted)
 //   rock strength, moduli psi | kPa | F/L2    (never converted; weak rock and
 //                                              vuggy limestone strengths are
 //                                              kept in the cohesion list but
@@ -33,8 +35,7 @@ inline constexpr int MAX_USER_PY_POINTS = 29;               // points of one use
 inline constexpr int SOIL_MODEL_NAME_LENGTH = 10;
 
 // p-y model codes (i_SoilLayer_py_Type); the keyword of code n is
-// Soil_Model_Names(n). Codes 18-20, the monopile (PISA) models, are read
-// once the reader knows their lines (SOIL_LAST_MODEL).
+// Soil_Model_Names(n).
 inline constexpr int SOIL_SOFT_CLAY = 1;            // "SoftClay"
 inline constexpr int SOIL_STIFF_CLAY_WATER = 2;     // "StfClyBW"
 inline constexpr int SOIL_STIFF_CLAY_NO_WATER = 3;  // "StfClyAW"
@@ -55,7 +56,7 @@ inline constexpr int SOIL_FROZEN_SOIL = 17;         // "Frz Soil"
 inline constexpr int SOIL_PISA_CLAY = 18;           // "PISAClay": Cowden clay calibration
 inline constexpr int SOIL_PISA_SAND = 19;           // "PISASand": general Dunkirk sand model
 inline constexpr int SOIL_PISA_CUSTOM = 20;         // "PISACust": the layer's own conic parameters
-inline constexpr int SOIL_LAST_MODEL = 17;          // highest code the reader accepts
+inline constexpr int SOIL_LAST_MODEL = 20;          // highest code the reader accepts
 
 // Field-test type codes of the Piedmont residual soil model (i_FieldTestType).
 inline constexpr int FIELD_TEST_SPT = 1;  // Standard Penetration Test, uses rd_SPT_N60
@@ -113,7 +114,7 @@ struct Soil_Records {
 
   // Soil layers, from the top down.
   int32_t i_Number_of_Layers = 0;
-  List<int32_t, MAX_LAYERS> i_SoilLayer_py_Type;  // p-y model code 1..17 (SOIL_* above)
+  List<int32_t, MAX_LAYERS> i_SoilLayer_py_Type;  // p-y model code 1..20 (SOIL_* above)
   List<double, MAX_LAYERS> XLayerTop;     // depth of the layer top below the pile head (depth units)
   List<double, MAX_LAYERS> XLayerBottom;  // depth of the layer bottom below the pile head
   List<double, MAX_LAYERS> rd_kTop;       // subgrade modulus k at the layer top (stiff clays with

@@ -172,7 +172,8 @@ TEST(Py_Layer_Pass, AllocatesNothing) {
 // KEEPS_LIQUEFIED_RESISTANCE, and its equivalent depth is computed only by
 // rows with an equivalent-depth rule.
 TEST(Py_Model_Table, EachModelKeepsTheStateItsRowDeclares) {
-  for (int code = 1; code <= SOIL_LAST_MODEL; ++code) {
+  // The p-y models 1-17; the monopile (PISA) models 18-20 have no row of this table.
+  for (int code = 1; code <= SOIL_FROZEN_SOIL; ++code) {
     if (code == SOIL_MASSIVE_ROCK || code == SOIL_FROZEN_SOIL) continue;  // no curves: the run stops
     Build_Layers({SOIL_SOFT_CLAY, code});
     // k for the models that need one in generic units (weak rock: its initial modulus).
