@@ -49,6 +49,16 @@ const Py_Model_Entry PY_MODEL_TABLE[] = {
      INTERFACE_OTHER, KEEPS_NOTHING, false},
     {"Elast SG", Py_Elastic_Subgrade, PY_ROCK, nullptr, EQUIV_NONE,
      INTERFACE_ELASTIC, KEEPS_NOTHING, false},
+    // Monopile layers take z from the ground surface (no layered-soil
+    // correction of their own) and keep their ultimate resistance for the
+    // layers below. At an interface the clay counts as cohesive, the sand as
+    // cohesionless, a custom layer as cohesive where it has an s_u.
+    {"PISAClay", Py_Pisa, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_COHESIVE, RESISTANCE, false},
+    {"PISASand", Py_Pisa, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_COHESIONLESS, RESISTANCE, false},
+    {"PISACust", Py_Pisa, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_CEMENTED, RESISTANCE, false},
 };
 
 // Point range of layer L from the layer's first and last entries, kept

@@ -11,6 +11,7 @@
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/soil_properties.h"
+#include "solution/pisa_beam.h"
 
 namespace ormyx {
 
@@ -230,6 +231,7 @@ void Fill_Node_Tables(int n) {
     v.section = Section_Properties_At_X(pm.rd_X[k]);
     Read_Node_Soil(pm.rd_Depth[k], pm.rd_X[k], v.soil);
   }
+  Fill_Pisa_Curves(n);
 }
 
 void Interpolate_Soil_Movement() {

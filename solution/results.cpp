@@ -11,6 +11,7 @@
 #include "pycurves/pisa_report.h"
 #include "pycurves/soil_properties.h"
 #include "solution/pile_model.h"
+#include "solution/pisa_beam.h"
 #include "engine/plot_records.h"
 #include "solution/stiffness_matrix.h"
 
@@ -52,9 +53,20 @@ void Compute_Node_Results(int k) {
   const Node_Array& y = pm.rd_Y;
   double curv = 0.0, M = 0.0, V = 0.0, S = 0.0, eic = 0.0;
 
+  // Distributed moment (PISA layers) of the half-intervals beside node k:
+  // the shear carries their mean (the solver's central differences).
+  const bool pisa = fn_Pile_Has_Pisa();
+  auto m_mean = [&](int j) { return (pm.rd_HalfMoment[j - 1] + pm.rd_HalfMoment[j]) / 2.0; };
+
   if (k == n) {
     V = st.sol.solver.rd_TipShear;
     S = (y[n] - y[n - 1]) / h;
+    if (pisa && pm.b_PisaBase != 0) {
+      // The tip carries the base shear and the base moment: EI y'' = -M_B.
+      V += pm.rd_BaseShear;
+      M = -pm.rd_BaseMoment;
+      if (R[n] != 0.0) curv = M / R[n];
+    }
   } else if (k > 1) {
     curv = (y[k + 1] - 2.0 * y[k] + y[k - 1]) / h2;
     M = R[k] * curv;
@@ -67,6 +79,7 @@ void Compute_Node_Results(int k) {
                    R[k - 1] * (y[k] - 2.0 * y[k - 1] + y[k - 2])) /
                       (2.0 * h3);
     }
+    if (pisa) V -= m_mean(k);
     eic = R[k];
   } else {
     curv = (y[2] - 2.0 * y[1] + y[0]) / h2;
@@ -77,9 +90,13 @@ void Compute_Node_Results(int k) {
       const double M2 = R[2] * (y[3] - 2.0 * y[2] + y[1]) / h2;
       const double M3 = R[3] * (y[4] - 2.0 * y[3] + y[2]) / h2;
       V = Q * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
+      // The distributed moment at the head, extrapolated from the two
+      // half-intervals below it.
+      if (pisa) V -= (3.0 * pm.rd_HalfMoment[1] - pm.rd_HalfMoment[2]) / 2.0;
     } else {
       S = (y[2] - y[0]) / (2.0 * h);
       V = Q * S + (R[2] * (y[3] - 2.0 * y[2] + y[1]) - R[1] * (y[1] - 2.0 * y[0] + y[-1])) / (2.0 * h3);
+      if (pisa) V -= m_mean(1);
     }
     eic = R[1];
     const int t = lc.i_LoadingType;
@@ -218,6 +235,7 @@ void Verify_Node_Equilibrium(int a) {
     r.i_NodeMaxMomentImbalance = r.i_NodeMaxForceImbalance = 0;
   }
   const bool tip = (a == n + 1);
+  const bool pisa = fn_Pile_Has_Pisa();
   const double Ma = tip ? 0.0 : r.rd_Moment[a];
   double D = (Ma - r.rd_Eq_M1) / (2.0 * h);
   double S, middle;
@@ -227,15 +245,29 @@ void Verify_Node_Equilibrium(int a) {
   } else {
     S = (y[n] - y[n - 1]) / h;
     middle = 0.0;
+    if (pisa && pm.b_PisaBase != 0) middle = -pm.rd_BaseMoment;
   }
   const double T = Q * S;
   if (tip) D = -T;
-  const double V1 = r.rd_Eq_V + r.rd_Eq_S * Q;
+  double V1 = r.rd_Eq_V + r.rd_Eq_S * Q;
   const double w1 = pm.rd_SoilForce[a - 2] - pm.rd_SoilModulus[a - 2] * y[a - 2];
   const double w2 = pm.rd_SoilForce[a - 1] - pm.rd_SoilModulus[a - 1] * y[a - 1];
-  double If = V1 - (T + D) + (w1 + w2) * h / 2.0;
+  // PISA layers: the shears carry the mean distributed moment of the
+  // half-intervals beside their node, the segment its own distributed
+  // moment, and the tip the base shear (the base moment is the tip's
+  // moment above).
+  double mV2 = 0.0, mSeg = 0.0;
+  if (pisa) {
+    const Node_Array& m = pm.rd_HalfMoment;
+    V1 -= (m[a - 3] + m[a - 2]) / 2.0;
+    if (!tip) mV2 = (m[a - 2] + m[a - 1]) / 2.0;
+    mSeg = m[a - 2] * h;
+  }
+  double If = V1 - (T + D - mV2) + (w1 + w2) * h / 2.0;
   if (tip) If -= st.sol.solver.rd_TipShear;
-  const double Im = (V1 + w1 * h / 2.0) * h + Q * (y[a - 2] - y[a - 1]) + (r.rd_Eq_M1 - middle);
+  if (tip && pisa) If -= pm.rd_BaseShear;
+  double Im = (V1 + w1 * h / 2.0) * h + Q * (y[a - 2] - y[a - 1]) + (r.rd_Eq_M1 - middle);
+  if (pisa) Im += mSeg;
   if (std::fabs(Im) > std::fabs(r.rd_MaxMomentImbalance)) {
     r.rd_MaxMomentImbalance = Im;
     r.i_NodeMaxMomentImbalance = a;
