@@ -13,6 +13,7 @@
 #include "engine/messages.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
+#include "pycurves/pisa_layer.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/py_report.h"
 #include "pycurves/soil_properties.h"
@@ -59,19 +60,11 @@ const char* Reaction_Symbol(int r) {
   return s[r >= 1 && r <= 4 ? r : 0];
 }
 
-const char* Model_Text(int L) {
-  switch (RS().prob.soil.i_SoilLayer_py_Type(L)) {
-    case SOIL_PISA_CLAY: return "PISA clay";
-    case SOIL_PISA_SAND: return "PISA sand";
-    default: return "PISA custom";
-  }
-}
-
 const char* Model_Title(int L) {
   switch (RS().prob.soil.i_SoilLayer_py_Type(L)) {
-    case SOIL_PISA_CLAY: return "p-y Curve for PISA Clay (Cowden Clay Calibration)";
-    case SOIL_PISA_SAND: return "p-y Curve for PISA Sand (General Dunkirk Sand Model)";
-    default: return "p-y Curve for a PISA Custom Model";
+    case SOIL_PISA_CLAY: return "PISA Soil Reactions, PISA Clay (Cowden Clay Calibration)";
+    case SOIL_PISA_SAND: return "PISA Soil Reactions, PISA Sand (General Dunkirk Sand Model)";
+    default: return "PISA Soil Reactions, PISA Custom Model";
   }
 }
 
@@ -191,23 +184,42 @@ void Keep_Curve(int r, int L, double depth, double p_abs, const Pisa_Curves& c) 
   k.curves = c;
 }
 
-// The base curves of the pile, when its tip lies in a PISA layer.
-bool fn_Base_Curves(Pisa_Curves& c, int& tip_layer) {
-  tip_layer = fn_Pisa_Tip_Layer();
-  const Pisa_Model* m = tip_layer >= 1 ? fn_Pisa_Layer_Model(tip_layer) : nullptr;
-  if (!m) return false;
+// Vertical depth of the pile tip below the pile head (node n, as the beam
+// has it) and the layer that holds it, for the base block's heading.
+double fn_Pisa_Tip_Depth() {
+  const Pile_Model& pm = RS().sol.pile;
+  const int n = pm.i_Number_of_Nodes;
+  return n >= 1 && n <= MAX_NODES ? pm.rd_Depth(n) : pm.rd_PileLength;
+}
+
+int fn_Pisa_Tip_Layer() {
+  const Soil_Records& soil = RS().prob.soil;
   const double xt = fn_Pisa_Tip_Depth();
-  const Pisa_Point pt =
-      fn_Pisa_Point_In_Layer(tip_layer, xt, Section_Properties_At_X(RS().sol.pile.rd_PileLength).rd_Diameter);
-  if (Error_Recorded()) return false;
-  Set_Pisa_Curves(*m, pt, c);
+  const double tol = 1.0e-6 * std::fmax(1.0, std::fabs(xt));
+  for (int L = 1; L <= fn_Layer_Count(); ++L)
+    if (soil.XLayerTop(L) <= xt + tol && xt <= soil.XLayerBottom(L) + tol && fn_Pisa_Layer(L)) return L;
+  return 0;
+}
+
+// The point of layer L at vertical depth xv, for pile diameter D.
+Pisa_Point fn_Point_In_Layer(int L, double xv, double D) {
+  return fn_Pisa_Point(L, xv, D, fn_Gamma_Average(xv));
+}
+
+// The base curves of the pile (those the beam uses), when its tip lies in a
+// PISA layer, and the layer that holds the tip.
+bool fn_Base_Curves(Pisa_Curves& c, int& tip_layer) {
+  const Pile_Model& pm = RS().sol.pile;
+  tip_layer = fn_Pisa_Tip_Layer();
+  if (pm.b_PisaBase == L_FALSE) return false;
+  c = pm.pisa_base;
   return true;
 }
 
 void Report_Point(int L, int k, const Pisa_Model& m) {
   Py_Point pt;
   if (!Py_Begin_Point(L, k, pt)) return;
-  const Pisa_Point pp = fn_Pisa_Point_In_Layer(L, pt.xv, pt.b);
+  const Pisa_Point pp = fn_Point_In_Layer(L, pt.xv, pt.b);
   if (Error_Recorded()) return;
   Pisa_Curves c;
   Set_Pisa_Curves(m, pp, c);
@@ -220,22 +232,12 @@ void Report_Point(int L, int k, const Pisa_Model& m) {
   Py_Report_Title(Model_Title(L));
   Py_Report_Depth_Lines(L, pt.xv, pt.z0, 10);
   Report_Soil_Values(m, pp);
-  Py_Report_Multipliers(pt.pm, pt.ym);
   Report_Parameter_Tables(c, has_base ? &base : nullptr, PISA_P, PISA_MB, p_u);
   if (!has_base)
     Write_Line(CH_REPORT, "No base shear or base moment: the pile tip does not lie in a PISA layer.");
-
-  // The p-y curve: the distributed load with the layer's multipliers.
-  const std::string text = Model_Text(L);
-  Py_Plot_Line_7(pt.xv, PISA_CURVE_POINTS,
-                 "Line 7:  p-y curve depth in " + text + ", no. p-y points on curve no. ", pt.k);
-  Py_Report_Curve_Heading();
-  for (int j = 1; j <= PISA_CURVE_POINTS; ++j) {
-    double y = 0.0, p = 0.0;
-    Pisa_Curve_Point(c, PISA_P, 0.0, j, y, p);
-    Py_Report_Point(pt.ym * y, pt.pm * p, 3, 5);
-    Py_Plot_Line_8(pt.ym * y, pt.pm * p, j, text);
-  }
+  Write_Line(CH_REPORT);
+  Write_Line(CH_REPORT, "Distributed load (without p- and y-multipliers):");
+  Report_Curve(c, PISA_P, 0.0);
   Write_Line(CH_REPORT);
   if (c.b_ScaledByP != 0)
     Write_Line(CH_REPORT, "Distributed moment for |p| = p_u = " + fn_Py_Number(p_u) + " " +
@@ -257,45 +259,6 @@ bool fn_Pisa_Layer(int L) {
   if (L < 1 || L > MAX_LAYERS) return false;
   const int code = RS().prob.soil.i_SoilLayer_py_Type(L);
   return code == SOIL_PISA_CLAY || code == SOIL_PISA_SAND || code == SOIL_PISA_CUSTOM;
-}
-
-const Pisa_Model* fn_Pisa_Layer_Model(int L) {
-  if (!fn_Pisa_Layer(L)) return nullptr;
-  switch (RS().prob.soil.i_SoilLayer_py_Type(L)) {
-    case SOIL_PISA_CLAY: return &fn_Pisa_Cowden_Clay();
-    case SOIL_PISA_SAND: return &fn_Pisa_Dunkirk_Sand();
-    default: return &RS().prob.soil.Pisa_Custom(L);
-  }
-}
-
-double fn_Pisa_Tip_Depth() {
-  const Pile_Model& pm = RS().sol.pile;
-  const int n = pm.i_Number_of_Nodes;
-  return n >= 1 && n <= MAX_NODES ? pm.rd_Depth(n) : pm.rd_PileLength;
-}
-
-int fn_Pisa_Tip_Layer() {
-  const Soil_Records& soil = RS().prob.soil;
-  const double xt = fn_Pisa_Tip_Depth();
-  const double tol = 1.0e-6 * std::fmax(1.0, std::fabs(xt));
-  for (int L = 1; L <= fn_Layer_Count(); ++L)
-    if (soil.XLayerTop(L) <= xt + tol && xt <= soil.XLayerBottom(L) + tol) return L;
-  return 0;
-}
-
-Pisa_Point fn_Pisa_Point_In_Layer(int L, double xv, double D) {
-  const Run_State& s = RS();
-  const Soil_Profile_Record& pp = s.prob.soil.Soil_Profile_Points;
-  const double zg = s.prob.soil.rd_GroundSurfaceDepth;
-  Pisa_Point pt;
-  pt.rd_D = D;
-  pt.rd_L = fn_Pisa_Tip_Depth() - zg;
-  pt.rd_z = xv - zg;
-  pt.rd_Su = fn_Layer_Profile_Value(L, pp.rd_c, xv);
-  pt.rd_G0 = fn_Layer_Profile_Value(L, pp.rd_G0, xv);
-  pt.rd_DR = fn_Layer_Profile_Value(L, pp.rd_DR, xv) / 100.0;
-  pt.rd_SigmaV = pt.rd_z > 0.0 ? fn_Gamma_Average(xv) * pt.rd_z : 0.0;
-  return pt;
 }
 
 void Pisa_Curve_Point(const Pisa_Curves& c, int r, double p_abs, int j, double& argument,
@@ -329,7 +292,7 @@ void Pisa_Report_Layer(int L) {
   Run_State& s = RS();
   Py_State& py = s.py;
   const Pile_Model& pm = s.sol.pile;
-  const Pisa_Model* m = fn_Pisa_Layer_Model(L);
+  const Pisa_Model* m = fn_Pisa_Model_Of_Layer(L);
   if (!m || !fn_Py_Report_Mode() || pm.i_TopNodeInLayer(L) == 0) return;
   py.i_FirstPoint = pm.i_TopNodeInLayer(L);
   py.i_LastPoint = pm.i_BottomNodeInLayer(L);
@@ -346,10 +309,13 @@ void Pisa_Report_Base() {
   if (!fn_Base_Curves(base, L)) return;
   const Pile_Model& pm = RS().sol.pile;
   const double xt = fn_Pisa_Tip_Depth();
-  const Pisa_Point pt = fn_Pisa_Point_In_Layer(L, xt, Section_Properties_At_X(pm.rd_PileLength).rd_Diameter);
   Py_Report_Title("PISA Base Shear and Base Moment at the Pile Tip");
   Py_Report_Depth_Lines(L, xt, xt - RS().prob.soil.rd_GroundSurfaceDepth, 10);
-  Report_Soil_Values(*fn_Pisa_Layer_Model(L), pt);
+  if (const Pisa_Model* m = fn_Pisa_Model_Of_Layer(L)) {
+    const Pisa_Point pt = fn_Point_In_Layer(L, xt, Section_Properties_At_X(pm.rd_PileLength).rd_Diameter);
+    if (Error_Recorded()) return;
+    Report_Soil_Values(*m, pt);
+  }
   Report_Parameter_Tables(base, &base, PISA_HB, PISA_MB, 0.0);
   Write_Line(CH_REPORT);
   Write_Line(CH_REPORT, "Base shear:");

@@ -17,20 +17,6 @@ double fn_Pisa_Curve_Fraction(int j);  // j = 1 .. PISA_CURVE_POINTS
 
 // Layer L's model is one of the PISA models (codes 18 to 20).
 bool fn_Pisa_Layer(int L);
-// Its parameter set (a calibration, or the layer's own for a custom layer);
-// nullptr for a layer that is not PISA.
-const Pisa_Model* fn_Pisa_Layer_Model(int L);
-
-// Vertical depth of the pile tip below the pile head, and the layer that
-// holds it (the upper one at an interface; 0 when none does).
-double fn_Pisa_Tip_Depth();
-int fn_Pisa_Tip_Layer();
-
-// The point of layer L at vertical depth xv for pile diameter D: z below
-// the ground surface, the embedded length, and the layer's values at xv
-// (s_u, G_0, D_R as a fraction; sigma'_v as the average effective unit weight
-// from the ground surface times z). The caller tests Error_Recorded().
-Pisa_Point fn_Pisa_Point_In_Layer(int L, double xv, double D);
 
 // Point j of curve r (argument and reaction in physical units), for |p| =
 // p_abs where the sand distributed moment needs it.
@@ -42,13 +28,15 @@ std::string fn_Pisa_Fault_Text(int fault);
 // Name of reaction r in the report ("p, distributed load" ...).
 std::string fn_Pisa_Reaction_Name(int r);
 
-// Report mode: the blocks of layer L's output points (the printed depths in
-// i_TopNodeInLayer(L) .. i_BottomNodeInLayer(L), depth rd_X(k)); each writes
-// the p-y curve (plot Lines 7 and 8) and keeps its p and m curves for the
-// closing plot records.
+// Report mode, after the p-y curves of layer L (written by the layer's
+// routine): a block for each of its output points (the printed depths in
+// i_TopNodeInLayer(L) .. i_BottomNodeInLayer(L), depth rd_X(k)) with the
+// normalised parameters of the four reactions and the p and m curves, which
+// are kept for the closing plot records.
 void Pisa_Report_Layer(int L);
 // The base shear and base moment block, once after the printed depths, when
-// the tip lies in a PISA layer; keeps the two curves for the plot records.
+// the tip lies in a PISA layer (the base curves of the pile); keeps the two
+// curves for the plot records.
 void Pisa_Report_Base();
 
 }  // namespace ormyx

@@ -112,13 +112,11 @@ void Report_Py_Curves_At_Depths() {
     for (int k = 1; k <= n; ++k) pm.rd_X[k] = d[k];
     Assign_Points_To_Layers_By(pm.rd_X, n);
     Set_Py_Report_Mode(n);
-    // Monopile (PISA) layers write their own blocks, with the curves of
-    // every reaction, and the base reactions follow once after the depths.
+    // A monopile (PISA) layer adds a block of its reactions after its p-y
+    // curves, and the base reactions follow once after the depths.
     for (int L = 1; L <= fn_Layer_Count(); ++L) {
-      if (fn_Pisa_Layer(L))
-        Pisa_Report_Layer(L);
-      else
-        Py_Report_Layer(L);
+      Py_Report_Layer(L);
+      if (!Error_Recorded() && fn_Pisa_Layer(L)) Pisa_Report_Layer(L);
       if (Error_Recorded()) break;
       if (pm.i_TopNodeInLayer(L) != 0) Write_Line(CH_REPORT);
     }

@@ -9,7 +9,6 @@
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/pisa_report.h"
-#include "pycurves/soil_properties.h"
 #include "solution/pile_model.h"
 #include "solution/pisa_beam.h"
 #include "engine/plot_records.h"
@@ -456,15 +455,6 @@ Pisa_Node_Values fn_Pisa_Node_Values(int k) {
   return v;
 }
 
-// The pile has PISA reactions: a PISA layer holds one of its nodes, or its tip.
-bool fn_Pile_Has_Pisa() {
-  const Pile_Model& pm = RS().sol.pile;
-  if (pm.b_PisaBase != L_FALSE) return true;
-  for (int L = 1; L <= fn_Layer_Count(); ++L)
-    if (fn_Pisa_Layer(L) && pm.i_TopNodeInLayer(L) != 0) return true;
-  return false;
-}
-
 double fn_Base_Rotation() {
   const Pile_Model& pm = RS().sol.pile;
   const int n = pm.i_Number_of_Nodes;
@@ -526,7 +516,7 @@ void Write_Pisa_Table(int c, bool us, bool si) {
     Write_Line(CH_REPORT, "No base shear or base moment: the pile tip does not lie in a PISA layer.");
   } else {
     const std::string fu(RS().labels.force.trimmed());
-    const std::string mu = Moment_Unit();
+    const std::string mu(RS().labels.moment.trimmed());
     auto line = [](const char* label, double v, const std::string& unit, double ultimate) {
       Put(CH_REPORT, label);
       Write_Number(v, 14);

@@ -165,7 +165,8 @@ TEST(Pisa_Outputs, WholeRunsAgainstTheModelsByHand) {
         EXPECT_NEAR(n.m_ultimate, mu, 1.0e-3 * std::max(mu, 1.0)) << "node " << k + 1;
         const double z = k * h;
         EXPECT_NEAR(n.p_ultimate, hand.p_u(z), 1.0e-6 * std::max(hand.p_u(z), 1.0)) << "node " << k + 1;
-        EXPECT_LE(std::fabs(n.m), n.m_ultimate * (1.0 + 1e-6) + 1e-9);
+        // The sand m_u takes |p| of the results, m that of the last iterate.
+        EXPECT_LE(std::fabs(n.m), n.m_ultimate * (1.0 + 1e-5) + 1e-9);
       }
       // The base: H_B at the tip deflection, M_B at the base rotation.
       const double yt = lc.nodes[100].y;
@@ -194,7 +195,7 @@ TEST(Pisa_Outputs, WholeRunsAgainstTheModelsByHand) {
                     std::fabs(d.cases[c].nodes[k].p) / hand.p_u(z), 1.0e-5);
         const double mob = p["nodes"]["m_mobilization"][k].get<double>();
         EXPECT_GE(mob, 0.0);
-        EXPECT_LE(mob, 1.0 + 1e-6);
+        EXPECT_LE(mob, 1.0 + 1e-5);
       }
       EXPECT_NEAR(p["base"]["shear_mobilization"].get<double>(),
                   std::fabs(d.pisa_cases[c].base_shear) / hand.H_B_u(), 1.0e-6);

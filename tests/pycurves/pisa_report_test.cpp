@@ -6,9 +6,8 @@
 //     G_0 = 100 MPa; its distributed moment there is given for |p| = 1000 kN/m
 //     and scales with |p|, so the block's curve (for |p| = p_u) is that one
 //     times p_u / 1000.
-// The curves are read back from the plot file (the p-y curve, Lines 7 and 8)
-// and from the curves kept for the closing plot records; the parameters from
-// the report's table. The fault of an inadmissible custom set is named in words.
+// The curves are read back from those kept for the closing plot records, the
+// parameters from the report's table. The fault of an inadmissible custom set is named in words.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,21 +156,8 @@ TEST(Pisa_Report, WorkedValuesOfBothCalibrations) {
         Expect_Close(v, w.reaction[i] * scale, 2e-6, "reaction");
       }
     }
-    // The p-y curve in the plot file is the p curve (multipliers 1).
-    const auto l7 = Lines_With(b.plot, "Line 7:");
-    ASSERT_EQ(l7.size(), 1u);
-    EXPECT_NE(l7[0].find(site->sand ? "p-y curve depth in PISA sand, no. p-y points on curve no. 1"
-                                    : "p-y curve depth in PISA clay, no. p-y points on curve no. 1"),
-              std::string::npos);
-    const auto l8 = Lines_With(b.plot, "Line 8(");
-    ASSERT_EQ(l8.size(), std::size_t(PISA_CURVE_POINTS));
-    const Worked_Row& wp = WORKED[site->sand ? 4 : 0];
-    for (int i = 0; i < 4; ++i) {
-      const std::vector<double> yp = Numbers(l8[Point_Of(wp.f[i]) - 1].substr(0, 30));
-      ASSERT_EQ(yp.size(), 2u);
-      Expect_Close(yp[0], wp.argument[i], 2e-6, "y of Line 8");
-      Expect_Close(yp[1], wp.reaction[i], 2e-6, "p of Line 8");
-    }
+    // The p-y curve at the depth comes from the layer's routine, once.
+    EXPECT_EQ(Lines_With(b.plot, "Line 7:  p-y curve depth in PISA soil").size(), 1u);
     EXPECT_NE(b.report.find("PISA Base Shear and Base Moment at the Pile Tip"), std::string::npos);
     EXPECT_NE(b.report.find("The parameters of every curve above lie within the conic's admissible range."),
               std::string::npos);
@@ -226,6 +212,7 @@ TEST(Pisa_Report, FaultsOfACustomSetInWords) {
     rule = Pisa_Rule{};
     rule.rd_P1 = c.value;
     RS().prob.soil.Pisa_Custom(1) = m;
+    Assign_Layers();  // the node and base curves of the set
     Run_Files_Capture files;
     Report_Py_Curves_At_Depths();
     const std::string rep = files.report();
@@ -261,7 +248,7 @@ TEST(Pisa_Report, NoBaseBlockWhenTheTipLiesInAClassicLayer) {
   EXPECT_FALSE(Error_Recorded());
   EXPECT_EQ(Count_Containing(rep, "No base shear or base moment: the pile tip does not lie in a PISA layer."), 1);
   EXPECT_EQ(rep.find("PISA Base Shear and Base Moment"), std::string::npos);
-  EXPECT_EQ(Count_Containing(plot, "Line 7:  p-y curve depth in PISA clay"), 1);
+  EXPECT_EQ(Count_Containing(plot, "Line 7:  p-y curve depth in PISA soil"), 1);
   EXPECT_EQ(Count_Containing(plot, "Line 7:  p-y curve depth in soft clay"), 1);
   EXPECT_EQ(RS().sol.pisa_out.i_Curves, 2);
 }
