@@ -208,3 +208,94 @@ TEST(Pisa_Outputs, WholeRunsAgainstTheModelsByHand) {
     EXPECT_NE(r.report.find("PISA Base Shear and Base Moment at the Pile Tip"), std::string::npos);
   }
 }
+
+namespace {
+
+constexpr double FT = 0.3048, IN = 0.0254, LBF = 4.4482216152605e-3;  // m, m, kN
+constexpr double PSF = LBF / (FT * FT), PCF = LBF / (FT * FT * FT);  // kPa, kN/m3
+
+std::string Us_Input(const Site& s) {
+  const double pi = 3.14159265358979;
+  const double Do = s.D / IN, Di = (s.D - 2.0 * s.t) / IN;  // in
+  const double A = pi / 4.0 * (Do * Do - Di * Di), I = pi / 64.0 * (std::pow(Do, 4) - std::pow(Di, 4));
+  auto f = [](double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.10g", v);
+    std::string t = b;
+    if (t.find_first_of(".eE") == std::string::npos) t += ".0";
+    return t;
+  };
+  const std::string values = f(s.gamma / PCF) + " " + (s.sand ? f(s.DR) : f(s.su / PSF)) + " " + f(s.G0 / PSF) + "\n";
+  const std::string soil = (s.sand ? "19 0.0 " : "18 0.0 ") + f((s.L + 10.0) / FT) + "\n" + values + values;
+  const double psi = 1.0 / (LBF / (IN * IN));
+  return "ORMYXP6\nTITLE\nMonopile in " + std::string(s.name) +
+         " (US customary)\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\n"
+         "UseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     0\nMaxIterations 500\n"
+         "MaxDeflection 200.0\nTolerance 1.0E-7\nIncrements 100\nPrintSummaryOnly NO\nPrintIncrement 1\n"
+         "PrintPYCurves YES\nComputeInteraction NO\nSECTIONS\n1\n1\n11\n" +
+         f(s.L / FT) + "\n2\n" + f(2.1e8 * psi) + "\n" + f(Do) + "\n" + f(Do) + "\n" + f(A) + "\n" + f(A) + "\n" +
+         f(I) + "\n" + f(I) + "\nSOIL LAYERS\n1\n" + soil + "LOADING\n1\n1 1 " + f(s.V / LBF) + " " +
+         f(s.M / (LBF * IN)) + " 0.0 0\n0\nDEPTHS OF PRINTED P-Y CURVES\n1\n1 " + f(5.0 / FT) + "\nEND\n";
+}
+
+Plot_Data Read_Plot(const Run_Result& r) {
+  Plot_Data d;
+  Plot_Read_Error e;
+  EXPECT_TRUE(fn_Parse_Plot_Text(r.plot, d, e)) << e.message;
+  return d;
+}
+
+}  // namespace
+
+// The same piles in US customary units (ft, in, pcf, psf, lb): every PISA
+// output, converted, is the SI one; the report states the US units.
+TEST(Pisa_Outputs, UsCustomaryUnitsGiveTheSiOutputs) {
+  for (const Site& s : SITES) {
+    SCOPED_TRACE(s.name);
+    std::string si_text = Input(s);
+    // Load case 1 alone, as in the US input.
+    si_text.replace(si_text.find("LOADING\n2\n"), 10, "LOADING\n1\n");
+    const std::size_t second = si_text.find("\n1 1 ", si_text.find("LOADING\n1\n") + 12);
+    si_text.erase(second + 1, si_text.find("\n0\nDEPTHS") - second);
+    const Run_Result si = Run_Engine(si_text), us = Run_Engine(Us_Input(s));
+    ASSERT_LE(si.status, 0) << si.report;
+    ASSERT_LE(us.status, 0) << us.report;
+    const Plot_Data a = Read_Plot(si), b = Read_Plot(us);
+    ASSERT_EQ(a.pisa_cases.size(), 1u);
+    ASSERT_EQ(b.pisa_cases.size(), 1u);
+    const Plot_Pisa_Case &ca = a.pisa_cases[0], &cb = b.pisa_cases[0];
+    const double rel = 1.0e-4;
+    EXPECT_NEAR(cb.base_shear * LBF, ca.base_shear, rel * std::fabs(ca.base_shear));
+    EXPECT_NEAR(cb.base_moment * LBF * IN, ca.base_moment, rel * std::fabs(ca.base_moment));
+    EXPECT_NEAR(cb.base_shear_ultimate * LBF, ca.base_shear_ultimate, 1e-6 * ca.base_shear_ultimate);
+    EXPECT_NEAR(cb.base_moment_ultimate * LBF * IN, ca.base_moment_ultimate, 1e-6 * ca.base_moment_ultimate);
+    double m_scale = 0.0;
+    for (const Plot_Pisa_Node& n : ca.nodes) m_scale = std::max(m_scale, std::fabs(n.m));
+    ASSERT_EQ(cb.nodes.size(), ca.nodes.size());
+    for (std::size_t k = 0; k < ca.nodes.size(); ++k) {
+      // m: lb-in/in = lb; k_m: lb/rad; p_u: lb/in.
+      EXPECT_NEAR(cb.nodes[k].m * LBF, ca.nodes[k].m, 1e-3 * m_scale) << k;
+      EXPECT_NEAR(cb.nodes[k].p_ultimate * LBF / IN, ca.nodes[k].p_ultimate,
+                  1e-6 * std::max(ca.nodes[k].p_ultimate, 1.0)) << k;
+    }
+    // The curves at 5 m: arguments in in (or rad), reactions in US units.
+    ASSERT_EQ(b.pisa_curves.size(), a.pisa_curves.size());
+    const double arg[5] = {0, IN, 1.0, IN, 1.0}, val[5] = {0, LBF / IN, LBF, LBF, LBF * IN};
+    for (std::size_t i = 0; i < a.pisa_curves.size(); ++i) {
+      const Plot_Pisa_Curve &x = a.pisa_curves[i], &y = b.pisa_curves[i];
+      ASSERT_EQ(x.reaction, y.reaction);
+      EXPECT_NEAR(y.xu, x.xu, 1e-6 * x.xu);
+      EXPECT_NEAR(y.yu, x.yu, 1e-6 * x.yu);
+      const std::size_t last = x.points.size() - 1;
+      EXPECT_NEAR(y.points[last].argument * arg[x.reaction], x.points[last].argument,
+                  1e-6 * x.points[last].argument);
+      EXPECT_NEAR(y.points[last].reaction * val[x.reaction], x.points[last].reaction,
+                  1e-6 * x.points[last].reaction);
+    }
+    EXPECT_NE(us.report.find("   feet      inches    radians     lb/in               in-lb/in    lbs/rad"),
+              std::string::npos);
+    EXPECT_NE(us.report.find("Base moment at the pile tip, M_B     = "), std::string::npos);
+    EXPECT_NE(us.report.find("m, distributed moment     "), std::string::npos);
+    EXPECT_NE(us.report.find("in-lb/in/rad, in-lb/in, rad"), std::string::npos);
+  }
+}
