@@ -110,3 +110,86 @@ def test_examples_with_pisa_layers_carry_their_records(command, examples, tmp_pa
             for a, r in zip(case.pisa.m, rows):
                 assert math.isclose(a, r[2], rel_tol=1e-6, abs_tol=1e-30), example.name
         assert len(result.pisa_curves) == len(plot_records(plt, "Line 18:"))
+
+
+SAND_MONOPILE = """ORMYXP6
+TITLE
+Monopile, 10 m diameter, 35 m embedded, in dense sand (PISA general Dunkirk sand model)
+
+
+
+
+OPTIONS
+Units SI
+UseLRFD NO
+ComputeKmatrix NO
+UseTipShear NO
+UseSoilMovement NO
+UsePYModifiers NO
+ComputeEIOnly NO
+Loading STATIC     0
+MaxIterations 500
+MaxDeflection 5.0
+Tolerance 1.0E-8
+Increments 100
+PrintSummaryOnly YES
+PrintIncrement 10
+PrintPYCurves YES
+ComputeInteraction NO
+SECTIONS
+1
+1
+11
+35.0
+2
+2.1E8
+10000.0
+10000.0
+2802047.0
+2802047.0
+3.4339E13
+3.4339E13
+SOIL LAYERS
+1
+19 0.0 45.0
+10.0 75.0 100000.0
+10.0 75.0 100000.0
+LOADING
+2
+1 1 8000.0 700000.0 0.0 0
+2 1 16000.0 1400000.0 0.0 0
+0
+DEPTHS OF PRINTED P-Y CURVES
+2
+1 5.0
+2 20.0
+END
+"""
+
+
+def test_a_sand_monopile_run_carries_its_pisa_results(command, tmp_path):
+    result = ormyx.run(text=SAND_MONOPILE, command=command, out=tmp_path)
+    assert result.ok
+    assert schema.validate(result.raw) == []
+    plt = next(tmp_path.glob("*.plt"))
+    # p and m at 5 m and 20 m, then H_B and M_B at the tip.
+    assert [c.reaction for c in result.pisa_curves] == ["p", "m", "p", "m", "H_B", "M_B"]
+    assert [c.depth for c in result.pisa_curves[:4]] == [5.0, 5.0, 20.0, 20.0]
+    headers = plot_records(plt, "Line 18:")
+    for c, rec in zip(result.pisa_curves, headers):
+        assert [c.x_u, c.n, c.k, c.y_u] == rec[5:9]
+        assert c.argument[0] == 0.0 and c.value[0] == 0.0
+        assert math.isclose(c.value[-1], c.y_u * c.reaction_scale, rel_tol=1e-6)
+    bases = plot_records(plt, "Line 20:")
+    nodes = plot_records(plt, "Line 21:")
+    assert len(bases) == 2 and len(nodes) == 2 * 101
+    for i, case in enumerate(result.cases):
+        p = case.pisa
+        assert p is not None and p.base is not None and all(p.pisa)
+        assert [p.base.shear, p.base.moment] == bases[i][1:3]
+        assert p.m == [r[2] for r in nodes[i * 101:(i + 1) * 101]]
+        # Mobilizations below one; the base moves more under the larger load.
+        assert all(0.0 <= v <= 1.0 + 1e-5 for v in p.m_mobilization if not math.isnan(v))
+        assert all(0.0 <= v <= 1.0 + 1e-6 for v in p.p_mobilization if not math.isnan(v))  # 7 digits
+    assert abs(result.cases[1].pisa.base.shear) > abs(result.cases[0].pisa.base.shear)
+    assert result.cases[1].pisa.base.shear_mobilization > result.cases[0].pisa.base.shear_mobilization
