@@ -538,6 +538,7 @@ void Keep_Pisa_Case(int c) {
   const int n = pm.i_Number_of_Nodes;
   if (c < 1 || c > MAX_CASES || n < 1 || n > MAX_NODES) return;
   out.b_Pile = L_TRUE;
+  out.b_Base = pm.b_PisaBase != L_FALSE ? L_TRUE : L_FALSE;
   if (c > out.i_Cases) out.i_Cases = c;
   out.i_Nodes = n;
   for (int k = 1; k <= n; ++k) {
@@ -567,7 +568,7 @@ void Write_Pisa_Plot_Records() {
   const Pisa_Output_State& out = st.sol.pisa_out;
   if (out.b_Pile == L_FALSE) return;
   const int nodes = out.i_Nodes;
-  const bool base = st.sol.pile.b_PisaBase != L_FALSE;
+  const bool base = out.b_Base != L_FALSE;
   Write_Plot_Line_17(out.i_Cases, nodes, out.i_Curves, base ? 1 : 0);
   for (int i = 1; i <= out.i_Curves; ++i) {
     const Pisa_Output_Curve& k = out.curve(i);

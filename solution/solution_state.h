@@ -246,6 +246,7 @@ struct Pisa_Output_Case {
 };
 struct Pisa_Output_State {
   int32_t b_Pile = 0;              // L_TRUE once a load case of a pile with PISA layers is stored
+  int32_t b_Base = 0;              // L_TRUE when its tip lies in a PISA layer
   int32_t i_Curves = 0;
   List<Pisa_Output_Curve, MAX_PISA_OUTPUT_CURVES> curve;
   int32_t i_Cases = 0;             // load cases stored (1 .. i_Cases)
