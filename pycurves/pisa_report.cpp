@@ -172,16 +172,18 @@ void Report_Curve(const Pisa_Curves& c, int r, double p_abs) {
   }
 }
 
-// Keeps a curve for the plot records written at the end of the run.
+// Keeps curve r of a point for the plot records written at the end of the run.
 void Keep_Curve(int r, int L, double depth, double p_abs, const Pisa_Curves& c) {
   Pisa_Output_State& out = RS().sol.pisa_out;
   if (out.i_Curves >= MAX_PISA_OUTPUT_CURVES) return;
   Pisa_Output_Curve& k = out.curve(++out.i_Curves);
   k.i_Reaction = r;
   k.i_Layer = L;
+  k.i_Soil = c.i_Soil;
+  k.b_ScaledByP = c.b_ScaledByP;
   k.rd_Depth = depth;
   k.rd_pAbs = p_abs;
-  k.curves = c;
+  k.curve = c.curve(r);
 }
 
 // Vertical depth of the pile tip below the pile head (node n, as the beam
@@ -250,6 +252,14 @@ void Report_Point(int L, int k, const Pisa_Model& m) {
 }
 
 }  // namespace
+
+Pisa_Curves fn_Pisa_Curves_Of(int soil, int scaled_by_p, int r, const Pisa_Curve& curve) {
+  Pisa_Curves c;
+  c.i_Soil = soil;
+  c.b_ScaledByP = scaled_by_p;
+  if (r >= 1 && r <= PISA_REACTIONS) c.curve(r) = curve;
+  return c;
+}
 
 double fn_Pisa_Curve_Fraction(int j) {
   return j >= 1 && j <= PISA_CURVE_POINTS ? CURVE_FRACTIONS[j - 1] : 0.0;

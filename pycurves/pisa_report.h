@@ -23,6 +23,9 @@ bool fn_Pisa_Layer(int L);
 void Pisa_Curve_Point(const Pisa_Curves& c, int r, double p_abs, int j, double& argument,
                       double& reaction);
 
+// The curves of a point holding curve r alone, from a kept curve's parts.
+Pisa_Curves fn_Pisa_Curves_Of(int soil, int scaled_by_p, int r, const Pisa_Curve& curve);
+
 // What a conic fault (fn_Pisa_Conic_Fault) means, in words.
 std::string fn_Pisa_Fault_Text(int fault);
 // Name of reaction r in the report ("p, distributed load" ...).

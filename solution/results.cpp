@@ -573,13 +573,14 @@ void Write_Pisa_Plot_Records() {
   for (int i = 1; i <= out.i_Curves; ++i) {
     const Pisa_Output_Curve& k = out.curve(i);
     const int r = k.i_Reaction;
-    const Pisa_Curve& cv = k.curves.curve(r);
+    const Pisa_Curve& cv = k.curve;
+    const Pisa_Curves c = fn_Pisa_Curves_Of(k.i_Soil, k.b_ScaledByP, r, cv);
     Write_Plot_Line_18(r, PISA_CURVE_POINTS, fn_Pisa_Conic_Fault(cv.conic), k.i_Layer, k.rd_Depth,
                        cv.conic.rd_Xu, cv.conic.rd_n, cv.conic.rd_k, cv.conic.rd_Yu,
-                       cv.rd_ArgumentScale, fn_Pisa_Reaction_Scale(k.curves, r, k.rd_pAbs), i);
+                       cv.rd_ArgumentScale, fn_Pisa_Reaction_Scale(c, r, k.rd_pAbs), i);
     for (int j = 1; j <= PISA_CURVE_POINTS; ++j) {
       double a = 0.0, v = 0.0;
-      Pisa_Curve_Point(k.curves, r, k.rd_pAbs, j, a, v);
+      Pisa_Curve_Point(c, r, k.rd_pAbs, j, a, v);
       Write_Plot_Line_19(a, v, j);
     }
   }

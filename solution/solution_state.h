@@ -231,12 +231,15 @@ struct Length_Study_State {
 // the distributed moment and the base reactions. Written only for a pile
 // with PISA layers.
 inline constexpr int MAX_PISA_OUTPUT_CURVES = 2 * MAX_PRINTED_PY_DEPTHS + 2;  // p and m per printed depth, H_B and M_B
+// (Every member starts at zero bytes, as the run state's reset gives them.)
 struct Pisa_Output_Curve {
   int32_t i_Reaction = 0;          // PISA_P .. PISA_MB
   int32_t i_Layer = 0;             // soil layer of the curve (the tip's for the base)
+  int32_t i_Soil = 0;              // normalisation of the curves (Pisa_Curves::i_Soil)
+  int32_t b_ScaledByP = 0;         // the distributed moment scales with |p| (sand)
   double rd_Depth = 0.0;           // depth below the pile head (the tip's vertical depth for the base)
   double rd_pAbs = 0.0;            // |p| the sand distributed moment is scaled by (p_u of the depth)
-  Pisa_Curves curves;              // the four curves of the point
+  Pisa_Curve curve;                // the reaction's conic and scales
 };
 struct Pisa_Output_Case {
   double rd_BaseShear = 0.0, rd_BaseMoment = 0.0;        // H_B, M_B

@@ -143,7 +143,8 @@ TEST(Pisa_Report, WorkedValuesOfBothCalibrations) {
       const Pisa_Output_Curve& kept = out.curve(w.r);
       ASSERT_EQ(kept.i_Reaction, w.r);
       EXPECT_DOUBLE_EQ(kept.rd_Depth, w.r >= PISA_HB ? site->L : 5.0);
-      const Pisa_Conic& cn = kept.curves.curve(w.r).conic;
+      const Pisa_Conic& cn = kept.curve.conic;
+      const Pisa_Curves curves = fn_Pisa_Curves_Of(kept.i_Soil, kept.b_ScaledByP, w.r, kept.curve);
       Expect_Close(cn.rd_Xu, w.xu, 1e-6, "x_u");
       Expect_Close(cn.rd_Yu, w.yu, 1e-6, "y_u");
       const double scale = (w.sand && w.r == PISA_M) ? SAND_P_U / 1000.0 : 1.0;
@@ -151,7 +152,7 @@ TEST(Pisa_Report, WorkedValuesOfBothCalibrations) {
         const int j = Point_Of(w.f[i]);
         ASSERT_GT(j, 0);
         double a = 0.0, v = 0.0;
-        Pisa_Curve_Point(kept.curves, w.r, kept.rd_pAbs, j, a, v);
+        Pisa_Curve_Point(curves, w.r, kept.rd_pAbs, j, a, v);
         Expect_Close(a, w.argument[i], 2e-6, "argument");
         Expect_Close(v, w.reaction[i] * scale, 2e-6, "reaction");
       }
