@@ -1,7 +1,8 @@
 // The report block of a monopile (PISA) layer at the printed p-y depths. It
 // depends on the input alone: every curve comes from Set_Pisa_Curves with the
-// layer's values at the depth, and the sand distributed moment is shown for
-// |p| = p_u of the same depth (it scales with the current |p|).
+// layer's values at the depth (the base's are the beam's own base curves),
+// and the sand distributed moment is shown for |p| = p_u of the same depth
+// (it scales with the current |p|).
 #include "pycurves/pisa_report.h"
 
 #include <cmath>
@@ -27,13 +28,8 @@ constexpr double CURVE_FRACTIONS[PISA_CURVE_POINTS] = {0.0,  0.001, 0.002, 0.005
                                                        0.05, 0.1,   0.2,   0.3,   0.4,  0.5,
                                                        0.6,  0.7,   0.8,   0.9,   1.0};
 
-std::string Trimmed_Label(std::string_view s) {
-  const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-  return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
-}
-
-std::string Moment_Unit() { return Trimmed_Label(RS().labels.moment.view()); }
-std::string Force_Unit() { return Trimmed_Label(RS().labels.force.view()); }
+std::string Moment_Unit() { return std::string(RS().labels.moment.trimmed()); }
+std::string Force_Unit() { return std::string(RS().labels.force.trimmed()); }
 
 // Units of the argument and the reaction of reaction r.
 std::string Argument_Unit(int r) { return (r == PISA_P || r == PISA_HB) ? fn_Py_Length_Unit() : "rad"; }
@@ -89,11 +85,11 @@ void Table_Label(int r) {
   Put(CH_REPORT, s);
 }
 
-// A table heading: the first column's title, then titles right-aligned in
-// the value fields, then a trailing text.
 // Values are written as E15.7: seven significant digits whatever their size.
 constexpr int FIELD = 15;
 
+// A table heading: the first column's title, then titles right-aligned in
+// the value fields, then a trailing text.
 void Table_Heading(std::string_view first, std::initializer_list<std::string_view> titles,
                    std::string_view tail = {}) {
   std::string s(first);
@@ -156,8 +152,7 @@ void Report_Parameter_Tables(const Pisa_Curves& at_depth, const Pisa_Curves* bas
   if (!any) Write_Line(CH_REPORT, "The parameters of every curve above lie within the conic's admissible range.");
 }
 
-// A curve's column heading, its points in the report and the closing plot
-// records' copy of it.
+// A curve's column heading and its points.
 void Report_Curve(const Pisa_Curves& c, int r, double p_abs) {
   Write_Line(CH_REPORT);
   Put(CH_REPORT, "     " + std::string(Argument_Symbol(r)) + ", " + Argument_Unit(r));
@@ -235,6 +230,8 @@ void Report_Point(int L, int k, const Pisa_Model& m) {
   Py_Report_Depth_Lines(L, pt.xv, pt.z0, 10);
   Report_Soil_Values(m, pp);
   Report_Parameter_Tables(c, has_base ? &base : nullptr, PISA_P, PISA_MB, p_u);
+  if (c.b_ScaledByP != 0)
+    Write_Line(CH_REPORT, "The distributed moment's stiffness and ultimate are for |p| = p_u of this depth.");
   if (!has_base)
     Write_Line(CH_REPORT, "No base shear or base moment: the pile tip does not lie in a PISA layer.");
   Write_Line(CH_REPORT);
