@@ -7,6 +7,7 @@ EXAMPLE ?= examples/us_soft_clay.toml
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 600
 FUZZ_CXX ?= clang++-14
+FUZZ_CC ?= clang-14
 
 .PHONY: all build run test test-main test-asan test-fuzz fuzz fuzz-build bench validate web web-engine web-page test-web clean
 
@@ -46,7 +47,7 @@ test-asan:
 # faults land in $(FUZZ_BUILD)/artifacts and stop the run.
 fuzz-build:
 	@command -v $(FUZZ_CXX) >/dev/null || { echo "fuzzing needs $(FUZZ_CXX) (Debian packages clang-14 and libclang-rt-14-dev)"; exit 1; }
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_C_COMPILER=$(FUZZ_CC) \
 	  -DORMYX_FUZZ=ON -DORMYX_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target ormyx_fuzz model_read_fuzz
 	python3 tests/fuzz/make_corpus.py . $(FUZZ_BUILD)/corpus
@@ -79,11 +80,13 @@ test-fuzz: fuzz-build
 	$(MODEL_FUZZ_RUN) -max_total_time=60 -runs=20000 -seed=1 model-ci-corpus
 
 # Build the command-line engine, then compare its figures with closed forms
-# and published formulas; the page docs/validation.md is rewritten.
+# and published formulas; the page docs/validation.md is rewritten, its
+# monopile (PISA) section by the tests that compute those figures.
 validate:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target ormyx_cli
+	cmake --build $(BUILD) -j$(JOBS) --target ormyx_cli pisa_beam_test
 	python3 tools/validate.py --ormyx $(BUILD)/ormyx --write docs/validation.md
+	ORMYX_VALIDATION_PAGE=docs/validation.md $(BUILD)/tests/pisa_beam_test --gtest_brief=1
 
 # Release benchmarks (Google Benchmark) in build-rel, then whole-process
 # timings with hyperfine: the example run, the heaviest problem, a batch of

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 
 namespace ormyx::fmt {
@@ -219,7 +220,7 @@ double fn_Power_Of_Ten(int k) {
                                     1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
   if (k >= 0 && k <= 22) return positive[k];
   if (k < 0 && k >= -22) return negative[-k];
-  return std::pow(10.0, k);
+  return math::pow(10.0, k);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "pycurves/py_framework.h"
 #include "pycurves/soil_properties.h"
 #include "section/interaction.h"
+#include "solution/results.h"
 
 namespace ormyx {
 
@@ -473,6 +474,7 @@ void Run_Analysis() {
     first.rd_Condition2 = saved.rd_Condition2;
     first.rd_AxialThrust = saved.rd_AxialThrust;
   }
+  Write_Pisa_Plot_Records();
 }
 
 // An engine fault (an index outside a record, memory exhausted) ends the run

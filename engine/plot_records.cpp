@@ -113,4 +113,45 @@ void Write_Plot_Line_14(double shear, double moment, double k22, double k23, dou
                           "  Line 14: V, M, K22, K23, K32, K33, ytop, theta");
 }
 
+void Write_Plot_Line_17(int load_cases, int nodes, int curves, int base) {
+  Write_Line(CH_PLOT, fmt::I(load_cases, 5) + fmt::I(nodes, 5) + fmt::I(curves, 5) + fmt::I(base, 5) +
+                          fmt::X(60) +
+                          "Line 17: PISA reactions: No. loads, No. nodes, No. curves, base 1 = yes");
+}
+
+void Write_Plot_Line_18(int reaction, int points, int fault, int layer, double depth, double xu,
+                        double n, double k, double yu, double argument_scale,
+                        double reaction_scale, int curve) {
+  Write_Line(CH_PLOT, fmt::I(reaction, 5) + fmt::I(points, 5) + fmt::I(fault, 5) + fmt::I(layer, 5) +
+                          fmt::E(depth, 15, 7) + fmt::E(xu, 15, 7) + fmt::E(n, 15, 7) +
+                          fmt::E(k, 15, 7) + fmt::E(yu, 15, 7) + fmt::E(argument_scale, 15, 7) +
+                          fmt::E(reaction_scale, 15, 7) +
+                          "  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, "
+                          "y_u, scales, curve " +
+                          fmt::I0(curve));
+}
+
+void Write_Plot_Line_19(double argument, double reaction, int j) {
+  Write_Line(CH_PLOT, fmt::E(argument, 15, 7) + fmt::E(reaction, 15, 7) + fmt::X(50) + "Line 19(" +
+                          fmt::I0(j) + "): argument, reaction");
+}
+
+void Write_Plot_Line_20(int c, double shear, double moment, double shear_stiffness,
+                        double moment_stiffness, double rotation, double shear_ultimate,
+                        double moment_ultimate) {
+  Write_Line(CH_PLOT, fmt::I(c, 5) + fmt::E(shear, 15, 7) + fmt::E(moment, 15, 7) +
+                          fmt::E(shear_stiffness, 15, 7) + fmt::E(moment_stiffness, 15, 7) +
+                          fmt::E(rotation, 15, 7) + fmt::E(shear_ultimate, 15, 7) +
+                          fmt::E(moment_ultimate, 15, 7) +
+                          "  Line 20: PISA base H_B, M_B, K_HB, K_MB, psi_B, H_Bu, M_Bu, load case " +
+                          fmt::I0(c));
+}
+
+void Write_Plot_Line_21(int k, int pisa, double m, double k_m, double p_ultimate,
+                        double m_ultimate) {
+  Write_Line(CH_PLOT, fmt::I(k, 5) + fmt::I(pisa, 5) + fmt::E(m, 15, 7) + fmt::E(k_m, 15, 7) +
+                          fmt::E(p_ultimate, 15, 7) + fmt::E(m_ultimate, 15, 7) + fmt::X(10) +
+                          "Line 21: PISA node, in PISA layer, m, k_m, p_u, m_u");
+}
+
 }  // namespace ormyx

@@ -1,5 +1,7 @@
 // Writers of plot-file records shared by the section analysis and the lateral
-// analysis (Lines 3 to 5, 6, 9 to 12 and 14). Each record is one fixed-layout line.
+// analysis (Lines 3 to 5, 6, 9 to 12 and 14), and of the monopile (PISA)
+// records (Lines 17 to 21) that close the file of a pile with PISA layers.
+// Each record is one fixed-layout line.
 #pragma once
 #include <string>
 #include <string_view>
@@ -36,5 +38,26 @@ void Write_Plot_Line_12(double length, double y_top, double max_moment, double m
 // Line 14: one row of the pile-head stiffness matrix table.
 void Write_Plot_Line_14(double shear, double moment, double k22, double k23, double k32,
                         double k33, double y_top, double theta);
+
+// Line 17: header of the PISA records: load cases, nodes, curves (Line 18
+// records) and whether the base reactions apply (1) or not (0).
+void Write_Plot_Line_17(int load_cases, int nodes, int curves, int base);
+// Line 18: one PISA curve (number curve): reaction 1..4, points, conic fault
+// 0..3, soil layer; depth below the pile head, the conic's x_u, n, k, y_u and
+// the argument and reaction scales.
+void Write_Plot_Line_18(int reaction, int points, int fault, int layer, double depth, double xu,
+                        double n, double k, double yu, double argument_scale,
+                        double reaction_scale, int curve);
+// Line 19: point j of the curve: argument and reaction.
+void Write_Plot_Line_19(double argument, double reaction, int j);
+// Line 20: the base of load case c: H_B, M_B, their secant stiffnesses, the
+// base rotation and the ultimate H_B and M_B.
+void Write_Plot_Line_20(int c, double shear, double moment, double shear_stiffness,
+                        double moment_stiffness, double rotation, double shear_ultimate,
+                        double moment_ultimate);
+// Line 21: node k of the case: in a PISA layer (1) or not (0), the
+// distributed moment m and its secant stiffness k_m, the ultimate p and m.
+void Write_Plot_Line_21(int k, int pisa, double m, double k_m, double p_ultimate,
+                        double m_ultimate);
 
 }  // namespace ormyx

@@ -40,6 +40,11 @@ void Set_Initial_Values(Run_State& s) {
   s.sec.i_NumberOfSlices = NUM_SLICES;
   s.sec.rd_NumberOfSlices = NUM_SLICES;
   s.sec.i_MaxCurvaturePoints = 150;
+  // The monopile (PISA) parameter sets and curves carry their codes' defaults.
+  s.prob.soil.Pisa_Custom.fill(Pisa_Model{});
+  s.sol.pile.pisa_node.fill(Pisa_Curves{});
+  s.sol.pile.pisa_half.fill(Pisa_Curves{});
+  s.sol.pile.pisa_base = Pisa_Curves{};
 }
 
 }  // namespace

@@ -130,6 +130,24 @@ std::string fn_LRFD_Html(const Html_Sources& s, const Units& u) {
   return h;
 }
 
+// The base reactions of every load case with their mobilization.
+std::string fn_Pisa_Base_Table(const Plot_Data& d, const Units& u) {
+  if (!d.pisa_base || d.pisa_cases.empty()) return "";
+  auto mobilized = [](double v, double ult) {
+    return ult > 0.0 ? fn_Shown_Number(std::fabs(v) / ult, 4) : std::string("-");
+  };
+  std::string h = "<table id=\"pisa-base-table\"><caption>Base reactions at the pile tip</caption>\n"
+                  "<tr><th>Load case</th><th>Base shear H_B (" + u.force +
+                  ")</th><th>H_B / ultimate</th><th>Base moment M_B (" + u.moment +
+                  ")</th><th>M_B / ultimate</th><th>Base rotation (rad)</th></tr>\n";
+  for (const Plot_Pisa_Case& c : d.pisa_cases)
+    h += "<tr><td>" + std::to_string(c.number) + "</td><td>" + fn_Shown_Number(c.base_shear) + "</td><td>" +
+         mobilized(c.base_shear, c.base_shear_ultimate) + "</td><td>" + fn_Shown_Number(c.base_moment) +
+         "</td><td>" + mobilized(c.base_moment, c.base_moment_ultimate) + "</td><td>" +
+         fn_Shown_Number(c.base_rotation) + "</td></tr>\n";
+  return h + "</table>\n";
+}
+
 const char* fn_Analysis_Name(int type) {
   switch (type) {
     case 1: return "lateral analysis with bending stiffness as given";
@@ -158,6 +176,7 @@ std::string fn_Html_Page(const Html_Sources& s) {
   const std::vector<Chart> interaction = fn_Interaction_Charts(d, u);
   const std::vector<Chart> length = fn_Length_Charts(d, u);
   const std::vector<Chart> stiffness = fn_Stiffness_Charts(d, u);
+  const std::vector<Chart> pisa = fn_Pisa_Charts(d, u);
 
   std::string h;
   h.reserve(CHART_JS.size + 200000);
@@ -200,6 +219,9 @@ std::string fn_Html_Page(const Html_Sources& s) {
       h += "<p>No p-y curve at " + fn_Html(above) + ": above the ground surface.</p>\n";
     h += "</section>\n";
   }
+  if (!pisa.empty())
+    h += "<section id=\"pisa\"><h2>Monopile (PISA) soil reactions</h2>\n" + fn_Chart_Holders(pisa, true) +
+         fn_Pisa_Base_Table(d, u) + "</section>\n";
   if (!sections.empty())
     h += "<section id=\"sections\"><h2>Moment-curvature and bending stiffness of the sections</h2>\n" +
          fn_Chart_Holders(sections, true) + "</section>\n";
@@ -217,7 +239,7 @@ std::string fn_Html_Page(const Html_Sources& s) {
 
   std::string data = "{\"charts\":[";
   bool first = true;
-  for (const std::vector<Chart>* group : {&response, &py, &sections, &interaction, &length, &stiffness})
+  for (const std::vector<Chart>* group : {&response, &py, &pisa, &sections, &interaction, &length, &stiffness})
     for (const Chart& c : *group) {
       data += (first ? "" : ",\n") + fn_Chart_Json(c);
       first = false;

@@ -225,6 +225,89 @@ Json fn_Py_Curves(const Plot_Data& d) {
   return list;
 }
 
+// ---------------------------------------------------------------- PISA
+
+const char* fn_Pisa_Reaction_Key(int r) {
+  static const char* const keys[5] = {"", "p", "m", "H_B", "M_B"};
+  return keys[r >= 1 && r <= 4 ? r : 0];
+}
+
+const char* fn_Pisa_Fault_Key(int f) {
+  static const char* const keys[4] = {"admissible", "not_positive", "n_range", "slope"};
+  return keys[f >= 0 && f <= 3 ? f : 0];
+}
+
+// |reaction| / ultimate; null where the node has no ultimate (not in a PISA layer).
+Json fn_Mobilization(double reaction, double ultimate) {
+  if (!(ultimate > 0.0) || !std::isfinite(reaction)) return nullptr;
+  return fn_Real(std::fabs(reaction) / ultimate);
+}
+
+Json fn_Pisa_Curves(const Plot_Data& d) {
+  Json list = Json::array();
+  for (const Plot_Pisa_Curve& c : d.pisa_curves) {
+    Json a = Json::array(), v = Json::array();
+    for (const Plot_Pisa_Point& p : c.points) {
+      a.push_back(fn_Real(p.argument));
+      v.push_back(fn_Real(p.reaction));
+    }
+    Json j;
+    j["number"] = c.number;
+    j["reaction"] = fn_Pisa_Reaction_Key(c.reaction);
+    j["layer"] = c.layer;
+    j["depth"] = fn_Real(c.depth);
+    j["x_u"] = fn_Real(c.xu);
+    j["n"] = fn_Real(c.n);
+    j["k"] = fn_Real(c.k);
+    j["y_u"] = fn_Real(c.yu);
+    j["argument_scale"] = fn_Real(c.argument_scale);
+    j["reaction_scale"] = fn_Real(c.reaction_scale);
+    j["fault"] = fn_Pisa_Fault_Key(c.fault);
+    j["argument"] = std::move(a);
+    j["value"] = std::move(v);
+    list.push_back(std::move(j));
+  }
+  return list;
+}
+
+// The PISA results of load case c (null for a pile without PISA layers).
+Json fn_Pisa_Case(const Plot_Data& d, const Plot_Load_Case& c) {
+  const Plot_Pisa_Case* pc = nullptr;
+  for (const Plot_Pisa_Case& x : d.pisa_cases)
+    if (x.number == c.number) pc = &x;
+  if (pc == nullptr) return nullptr;
+  Json flag = Json::array(), m = Json::array(), km = Json::array(), pu = Json::array(),
+       mu = Json::array(), pmob = Json::array(), mmob = Json::array();
+  for (std::size_t k = 0; k < pc->nodes.size(); ++k) {
+    const Plot_Pisa_Node& n = pc->nodes[k];
+    flag.push_back(n.pisa);
+    m.push_back(fn_Real(n.m));
+    km.push_back(fn_Real(n.k_m));
+    pu.push_back(fn_Real(n.p_ultimate));
+    mu.push_back(fn_Real(n.m_ultimate));
+    pmob.push_back(k < c.nodes.size() ? fn_Mobilization(c.nodes[k].p, n.p_ultimate) : Json(nullptr));
+    mmob.push_back(fn_Mobilization(n.m, n.m_ultimate));
+  }
+  Json j;
+  j["nodes"] = {{"pisa", flag},          {"m", m},
+                {"k_m", km},             {"p_ultimate", pu},
+                {"m_ultimate", mu},      {"p_mobilization", pmob},
+                {"m_mobilization", mmob}};
+  if (d.pisa_base)
+    j["base"] = {{"shear", fn_Real(pc->base_shear)},
+                 {"moment", fn_Real(pc->base_moment)},
+                 {"shear_stiffness", fn_Real(pc->base_shear_stiffness)},
+                 {"moment_stiffness", fn_Real(pc->base_moment_stiffness)},
+                 {"rotation", fn_Real(pc->base_rotation)},
+                 {"shear_ultimate", fn_Real(pc->base_shear_ultimate)},
+                 {"moment_ultimate", fn_Real(pc->base_moment_ultimate)},
+                 {"shear_mobilization", fn_Mobilization(pc->base_shear, pc->base_shear_ultimate)},
+                 {"moment_mobilization", fn_Mobilization(pc->base_moment, pc->base_moment_ultimate)}};
+  else
+    j["base"] = nullptr;
+  return j;
+}
+
 // The output summary of a case from its node table: the signed moment and
 // shear of largest magnitude (the first node on a tie) with their depths,
 // and the successive nodes whose deflections have opposite signs.
@@ -274,6 +357,7 @@ Json fn_Cases(const Plot_Data& d) {
                   {"shear", v}, {"soil_reaction", p}, {"ei", ei}};
     j["output_summary"] = fn_Output_Summary(c.nodes);
     j["length_study"] = std::move(study);
+    j["pisa"] = fn_Pisa_Case(d, c);
     list.push_back(std::move(j));
   }
   return list;
@@ -420,6 +504,7 @@ Json fn_Results_Json(const Json_Plot_Source& plot, std::string_view report_text,
   doc["kmatrix_requested"] = data && d.has_line_1 && d.compute_k != 0;
   doc["sections"] = data ? fn_Sections(d) : Json::array();
   doc["py_curves"] = data ? fn_Py_Curves(d) : Json::array();
+  doc["pisa_curves"] = data ? fn_Pisa_Curves(d) : Json::array();
   doc["cases"] = data ? fn_Cases(d) : Json::array();
   doc["summary"] = data ? fn_Summary(d) : Json::array();
   doc["lrfd"] = fn_Lrfd(std::string(report_text), warnings);

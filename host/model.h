@@ -87,11 +87,28 @@ struct Model_Section {
   std::vector<Model_EI_Level> levels;
 };
 
+// One rule of a custom monopile (PISA) parameter set, with the positional
+// codes: form 1 linear, 2 exponential, 3 x_u = y_u/k; variable 1 z/D, 2 z/L,
+// 3 L/D; P = P1 + P2 zeta or P1 + P2 exp(P3 zeta), each Pi plus Pi_DR D_R.
+struct Model_Pisa_Rule {
+  int form = 1, variable = 1;
+  double p1 = 0.0, p1_dr = 0.0, p2 = 0.0, p2_dr = 0.0, p3 = 0.0;
+};
+
+// The parameter set of a "pisa_custom" layer: the normalisation (1 clay,
+// 2 sand) and rules[reaction][parameter], reactions p, m, H_B, M_B and
+// parameters x_u, n, k, y_u in the positional order.
+struct Model_Pisa_Parameters {
+  int normalisation = 1;
+  std::array<std::array<Model_Pisa_Rule, 4>, 4> rules{};
+};
+
 struct Model_Layer {
-  int code = 1;                 // p-y model code 1..17
+  int code = 1;                 // p-y model code 1..20
   double top = 0.0, bottom = 0.0;
   std::vector<Pair> values;     // the keys of the model (Soil_Model_Spec::keys): (top, bottom)
   std::array<std::vector<Pair>, 2> curves;  // user p-y curves (y, p) at the top and bottom
+  Model_Pisa_Parameters pisa;   // "pisa_custom" layers (code 20)
 };
 
 struct Model_Load_Case {

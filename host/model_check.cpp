@@ -178,6 +178,7 @@ class Checker {
       const std::string p = At("layers", k);
       for (int e = 0; e < 2; ++e)
         Count(p + (e == 0 ? ".top_curve" : ".bottom_curve"), l.curves[std::size_t(e)].size(), 29, "p-y curve points");
+      Pisa_Layer(p, l);
       // The engine makes each layer's top the bottom of the layer above.
       if (lateral() && l.bottom < top)
         throw Fault{p + ".bottom", "the bottom of the layer (" + N(l.bottom) + ") lies above its top (" + N(top) +
@@ -190,6 +191,37 @@ class Checker {
       throw Fault{m.layers.empty() ? std::string("layers") : At("layers", m.layers.size() - 1) + ".bottom",
                   "the soil profile ends at " + N(bottom) + ", above the pile tip at " + N(pile_length) +
                       "; it must reach at least the pile tip"};
+  }
+
+  // The reader's checks of a monopile (PISA) layer: s_u above 0 for clay
+  // (and a custom set with the clay normalisation), G_0 above 0, D_R 0 to
+  // 100 %, and the form x_u = y_u/k on the parameter x_u only.
+  static void Pisa_Layer(const std::string& p, const Model_Layer& l) {
+    if (l.code < 18 || l.code > PISA_CUSTOM_CODE) return;
+    const Soil_Model_Spec& spec = *fn_Soil_Model_Of_Code(l.code);
+    const bool custom = l.code == PISA_CUSTOM_CODE;
+    static const char* const END[2] = {"top", "bottom"};
+    for (std::size_t v = 0; v < spec.keys.size() && v < l.values.size(); ++v) {
+      const std::string key = spec.keys[v].key;
+      for (int e = 0; e < 2; ++e) {
+        const double x = l.values[v][std::size_t(e)];
+        const std::string where = " at the " + std::string(END[e]) + " of the layer";
+        if (key == "cohesion" && (!custom || l.pisa.normalisation == 1) && !(x > 0.0))
+          throw Fault{p + ".cohesion", "the undrained shear strength s_u must be above 0" +
+                                           std::string(custom ? " with the clay normalisation" : "") + ", not " +
+                                           N(x) + where};
+        if (key == "shear_modulus" && !(x > 0.0))
+          throw Fault{p + ".shear_modulus", "the small-strain shear modulus G_0 must be above 0, not " + N(x) + where};
+        if (key == "relative_density" && !(x >= 0.0 && x <= 100.0))
+          throw Fault{p + ".relative_density", "the relative density must be 0 to 100 (percent), not " + N(x) + where};
+      }
+    }
+    if (!custom) return;
+    for (std::size_t r = 0; r < 4; ++r)
+      for (std::size_t q = 1; q < 4; ++q)
+        if (l.pisa.rules[r][q].form == 3)
+          throw Fault{p + ".parameters." + fn_Pisa_Reaction_Keys()[r] + "." + fn_Pisa_Parameter_Keys()[q] + ".form",
+                      "the form \"yu_over_k\" (x_u = y_u/k) applies to the parameter x_u only"};
   }
 
   void Loads() {

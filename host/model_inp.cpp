@@ -337,7 +337,7 @@ class Inp_Reader {
         layer.bottom = r.real("the depth of the layer bottom");
       }
       const Soil_Model_Spec* spec = fn_Soil_Model_Of_Code(layer.code);
-      if (!spec) throw Inp_Failure{L.number(), "the p-y model code " + I(layer.code) + " is not one of 1 to 17"};
+      if (!spec) throw Inp_Failure{L.number(), "the p-y model code " + I(layer.code) + " is not one of 1 to 20"};
       layer.values.assign(spec->keys.size(), Pair{0.0, 0.0});
       for (int end = 0; end < 2 && !spec->keys.empty(); ++end) {
         Free r(L, std::string("the values at the ") + (end == 0 ? "top" : "bottom") + " of soil layer " + I(k));
@@ -354,8 +354,38 @@ class Inp_Reader {
           }
         }
       }
+      if (layer.code == PISA_CUSTOM_CODE) Pisa_Parameters(k, layer.pisa);
       m.layers.push_back(layer);
     }
+  }
+
+  // The lines of a PISACust layer after its bottom line: the normalisation
+  // code, then form, variable and coefficients of each of the 16 rules. A
+  // code the model file has no word for is refused here, at its line.
+  void Pisa_Parameters(int k, Model_Pisa_Parameters& set) {
+    {
+      Free r(L, "the normalisation code of soil layer " + I(k));
+      set.normalisation = r.integer("the normalisation code (1 clay, 2 sand; an integer)");
+    }
+    if (set.normalisation != 1 && set.normalisation != 2)
+      throw Inp_Failure{L.number(), "the normalisation code " + I(set.normalisation) + " is not 1 (clay) or 2 (sand)"};
+    for (std::size_t r = 0; r < 4; ++r)
+      for (std::size_t q = 0; q < 4; ++q) {
+        Model_Pisa_Rule& u = set.rules[r][q];
+        Free f(L, std::string("the custom parameter ") + fn_Pisa_Parameter_Keys()[q] + " of reaction " +
+                      fn_Pisa_Reaction_Keys()[r] + " of soil layer " + I(k));
+        u.form = f.integer("the form code (an integer)");
+        u.variable = f.integer("the variable code (an integer)");
+        u.p1 = f.real("P1");
+        u.p1_dr = f.real("P1_DR");
+        u.p2 = f.real("P2");
+        u.p2_dr = f.real("P2_DR");
+        u.p3 = f.real("P3");
+        if (u.form < 1 || u.form > 3)
+          throw Inp_Failure{L.number(), "the form code " + I(u.form) + " is not 1 (linear), 2 (exponential) or 3 (x_u = y_u/k)"};
+        if (u.variable < 1 || u.variable > 3)
+          throw Inp_Failure{L.number(), "the variable code " + I(u.variable) + " is not 1 (z/D), 2 (z/L) or 3 (L/D)"};
+      }
   }
 
   // --- Loading tables ---

@@ -243,6 +243,13 @@ class Inp_Writer {
           Line(line);
         }
       }
+      if (l.code == PISA_CUSTOM_CODE) {
+        Line(I(l.pisa.normalisation));
+        for (const auto& reaction : l.pisa.rules)
+          for (const Model_Pisa_Rule& u : reaction)
+            Line(I(u.form) + " " + I(u.variable) + " " + N(u.p1) + " " + N(u.p1_dr) + " " + N(u.p2) + " " +
+                 N(u.p2_dr) + " " + N(u.p3));
+      }
     }
   }
 

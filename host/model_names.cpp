@@ -119,6 +119,14 @@ const std::vector<Soil_Model_Spec>& fn_Soil_Models() {
   static const K phi{"friction_angle", U::ANGLE};
   static const K qu{"uniaxial_strength", U::STRESS};
   static const K qc{"cone_tip_resistance", U::STRESS};
+  // Monopile (PISA) models: s_u as the cohesion, the small-strain shear
+  // modulus G_0 in the cohesion unit, the relative density D_R in percent.
+  // A custom layer uses s_u with the clay normalisation only and D_R only in
+  // its rules' D_R terms: 0 where unused.
+  static const K g0{"shear_modulus", U::COHESION};
+  static const K dr{"relative_density", U::PERCENT};
+  static const K c_unused{"cohesion", U::COHESION, true};
+  static const K dr_unused{"relative_density", U::PERCENT, true};
   static const std::vector<Soil_Model_Spec> models = {
       {"soft_clay", 1, {gamma, c, e50}},
       {"stiff_clay_with_free_water", 2, {gamma, c, e50, k}},
@@ -140,6 +148,9 @@ const std::vector<Soil_Model_Spec>& fn_Soil_Models() {
       {"massive_rock", 16,
        {gamma, qu, {"rock_type", U::CODE, false, K::INTEGER}, {"gsi", U::NONE}, {"fourth_value", U::NONE}}},
       {"frozen_soil", 17, {}},
+      {"pisa_clay", 18, {gamma, c, g0}},
+      {"pisa_sand", 19, {gamma, dr, g0}},
+      {"pisa_custom", PISA_CUSTOM_CODE, {gamma, c_unused, dr_unused, g0}},
   };
   return models;
 }
@@ -179,6 +190,31 @@ const std::vector<Word>& fn_Field_Test_Words() {
 const std::vector<Word>& fn_Arrangement_Words() {
   static const std::vector<Word> w = {{"circle", 0}, {"square", 1}, {"square_sides", 2}};
   return w;
+}
+
+const std::vector<Word>& fn_Pisa_Normalisation_Words() {
+  static const std::vector<Word> w = {{"clay", 1}, {"sand", 2}};
+  return w;
+}
+const std::vector<Word>& fn_Pisa_Form_Words() {
+  static const std::vector<Word> w = {{"linear", 1}, {"exponential", 2}, {"yu_over_k", 3}};
+  return w;
+}
+const std::vector<Word>& fn_Pisa_Variable_Words() {
+  static const std::vector<Word> w = {{"z_over_d", 1}, {"z_over_l", 2}, {"l_over_d", 3}};
+  return w;
+}
+const std::vector<const char*>& fn_Pisa_Reaction_Keys() {
+  static const std::vector<const char*> k = {"p", "m", "base_shear", "base_moment"};
+  return k;
+}
+const std::vector<const char*>& fn_Pisa_Parameter_Keys() {
+  static const std::vector<const char*> k = {"x_u", "n", "k", "y_u"};
+  return k;
+}
+const std::vector<const char*>& fn_Pisa_Coefficient_Keys() {
+  static const std::vector<const char*> k = {"p1", "p1_dr", "p2", "p2_dr", "p3"};
+  return k;
 }
 
 const char* fn_Word_Of(const std::vector<Word>& words, int code) {

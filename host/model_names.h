@@ -60,6 +60,17 @@ const std::vector<Word>& fn_Load_Type_Words();     // shear_moment 1 ...
 const std::vector<Word>& fn_LRFD_Type_Words();     // dead 1 ... special 13
 const std::vector<Word>& fn_Field_Test_Words();    // spt 1 ...
 const std::vector<Word>& fn_Arrangement_Words();   // circle 0, square 1, square_sides 2
+// The parameter set of a "pisa_custom" layer: its normalisation words, the
+// form and variable words of a rule, the keys of the four reactions (p, m,
+// base_shear, base_moment) and of the four parameters (x_u, n, k, y_u), in
+// the positional order, and the keys of a rule's coefficients.
+inline constexpr int PISA_CUSTOM_CODE = 20;
+const std::vector<Word>& fn_Pisa_Normalisation_Words();  // clay 1, sand 2
+const std::vector<Word>& fn_Pisa_Form_Words();           // linear 1, exponential 2, yu_over_k 3
+const std::vector<Word>& fn_Pisa_Variable_Words();       // z_over_d 1, z_over_l 2, l_over_d 3
+const std::vector<const char*>& fn_Pisa_Reaction_Keys();
+const std::vector<const char*>& fn_Pisa_Parameter_Keys();
+const std::vector<const char*>& fn_Pisa_Coefficient_Keys();  // p1, p1_dr, p2, p2_dr, p3
 // Name of a code in a word list ("" when none).
 const char* fn_Word_Of(const std::vector<Word>& words, int code);
 

@@ -318,12 +318,13 @@ class Toml_Reader {
     for (const Soil_Model_Spec& s : fn_Soil_Models()) models.push_back({s.name, s.code});
     l.code = t.Choice("model", models);
     const Soil_Model_Spec& spec = *fn_Soil_Model_Of_Code(l.code);
-    std::vector<std::string> elsewhere = {"top_curve", "bottom_curve"};
+    std::vector<std::string> elsewhere = {"top_curve", "bottom_curve", "parameters"};
     for (const Soil_Model_Spec& s : fn_Soil_Models())
       for (const Key_Spec& k : s.keys) elsewhere.push_back(k.key);
     std::vector<std::string> mine;
     for (const Key_Spec& k : spec.keys) mine.push_back(k.key);
     if (l.code == 14) mine.insert(mine.end(), {"top_curve", "bottom_curve"});
+    if (l.code == PISA_CUSTOM_CODE) mine.push_back("parameters");
     t.Variant(std::string("the soil model \"") + spec.name + "\"", Minus(elsewhere, mine));
     l.top = t.Real("top");
     l.bottom = t.Real("bottom");
@@ -334,8 +335,39 @@ class Toml_Reader {
       l.curves[0] = Points(t, "top_curve", "y", "p", pos);
       l.curves[1] = Points(t, "bottom_curve", "y", "p", pos);
     }
+    if (l.code == PISA_CUSTOM_CODE) {
+      const toml::table* pt = Sub_Table(t, "parameters");
+      if (!pt) t.Missing("parameters", "the parameter set of the custom model (a table)");
+      Pisa_Parameters(Tbl(*pt, t.Path("parameters"), pos), l.pisa);
+    }
     t.Done();
     m.layers.push_back(l);
+  }
+
+  // The parameter set of a "pisa_custom" layer: the normalisation and a
+  // table per reaction with a rule per parameter.
+  void Pisa_Parameters(Tbl t, Model_Pisa_Parameters& set) {
+    set.normalisation = t.Choice("normalisation", fn_Pisa_Normalisation_Words());
+    for (std::size_t r = 0; r < 4; ++r) {
+      const char* reaction = fn_Pisa_Reaction_Keys()[r];
+      const toml::table* rt = Sub_Table(t, reaction);
+      if (!rt) t.Missing(reaction, "the rules of this reaction (a table of x_u, n, k and y_u)");
+      Tbl rules(*rt, t.Path(reaction), pos);
+      for (std::size_t q = 0; q < 4; ++q) {
+        const char* parameter = fn_Pisa_Parameter_Keys()[q];
+        const toml::table* qt = Sub_Table(rules, parameter);
+        if (!qt) rules.Missing(parameter, "the rule of this parameter (a table with form, variable, p1 ...)");
+        Tbl rule(*qt, rules.Path(parameter), pos);
+        Model_Pisa_Rule& u = set.rules[r][q];
+        u.form = rule.Choice("form", fn_Pisa_Form_Words());
+        u.variable = rule.Choice("variable", fn_Pisa_Variable_Words(), 1);
+        double* coefficient[5] = {&u.p1, &u.p1_dr, &u.p2, &u.p2_dr, &u.p3};
+        for (std::size_t c = 0; c < 5; ++c) *coefficient[c] = rule.Real(fn_Pisa_Coefficient_Keys()[c], 0.0);
+        rule.Done();
+      }
+      rules.Done();
+    }
+    t.Done();
   }
 
   void Load_Case(Tbl t) {

@@ -169,6 +169,44 @@ J Soil_Value(const Key_Spec& k) {
   return {{"description", std::string(k.key) + ": one value, or [top, bottom]"}, {"oneOf", {one, pair}}};
 }
 
+// The rule of one conic parameter of a "pisa_custom" layer, and a reaction's
+// four rules: kept once under the root's definitions and referred to.
+J Pisa_Rule() {
+  return Object({{"form", Enum(fn_Pisa_Form_Words(),
+                               "P = P1 + P2 zeta (linear), P1 + P2 exp(P3 zeta) (exponential), or x_u = y_u/k "
+                               "of the same reaction (yu_over_k, x_u only)")},
+                 {"variable", Enum(fn_Pisa_Variable_Words(), "the variable zeta, default z_over_d")},
+                 {"p1", Number(Unit_Kind::NONE, "P1, default 0")},
+                 {"p1_dr", Number(Unit_Kind::NONE, "term of P1 times D_R as a fraction, default 0")},
+                 {"p2", Number(Unit_Kind::NONE, "P2, default 0")},
+                 {"p2_dr", Number(Unit_Kind::NONE, "term of P2 times D_R as a fraction, default 0")},
+                 {"p3", Number(Unit_Kind::NONE, "P3 of the exponential form, default 0")}},
+                {"form"});
+}
+J Pisa_Reaction() {
+  J parameters = J::object();
+  std::vector<std::string> keys;
+  for (const char* q : fn_Pisa_Parameter_Keys()) {
+    parameters[q] = {{"$ref", "#/definitions/pisa_rule"}};
+    keys.push_back(q);
+  }
+  return Object(parameters, keys);
+}
+
+// The parameter set of a "pisa_custom" layer.
+J Pisa_Parameters() {
+  J props = {{"normalisation", Enum(fn_Pisa_Normalisation_Words(),
+                                    "clay: reactions scaled by s_u; sand: by sigma'_v, the distributed moment by |p| D")}};
+  std::vector<std::string> required = {"normalisation"};
+  for (const char* r : fn_Pisa_Reaction_Keys()) {
+    props[r] = {{"$ref", "#/definitions/pisa_reaction"}};
+    required.push_back(r);
+  }
+  J j = Object(props, required);
+  j["description"] = "the conic parameters of the four reactions and their depth variation";
+  return j;
+}
+
 J Layers() {
   J branches = J::array();
   for (const Soil_Model_Spec& s : fn_Soil_Models()) {
@@ -185,6 +223,10 @@ J Layers() {
         props[c] = Array_Of(Point("y", Unit_Kind::PILE_LENGTH, "p", Unit_Kind::LINE_LOAD), 29, "user p-y curve");
         required.push_back(c);
       }
+    if (s.code == PISA_CUSTOM_CODE) {
+      props["parameters"] = Pisa_Parameters();
+      required.push_back("parameters");
+    }
     branches.push_back(Object(props, required));
   }
   return Array_Of({{"oneOf", branches}}, 40, "soil layers from the top down");
@@ -301,6 +343,7 @@ std::string fn_Model_Schema_Json() {
                                    80, "p- and y-multipliers versus depth");
   props["soil_movements"] = Array_Of(Point("depth", Unit_Kind::DEPTH, "movement", Unit_Kind::MOVEMENT), 100,
                                      "lateral soil movement versus depth");
+  root["definitions"] = {{"pisa_rule", Pisa_Rule()}, {"pisa_reaction", Pisa_Reaction()}};
   root["type"] = "object";
   root["properties"] = props;
   root["additionalProperties"] = false;

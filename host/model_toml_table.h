@@ -70,11 +70,12 @@ class Tbl {
     throw Read_Failure{n ? n->source().begin : t_.source().begin, Path(key), message};
   }
   // A required key that is absent: a misspelt key of the table that means it
-  // is named first, since that is the likely fault.
+  // is named first, since that is the likely fault (a key already read is
+  // no misspelling: "n" beside a missing "k").
   [[noreturn]] void Missing(const std::string& key, const std::string& what) const {
     for (auto&& [k, v] : t_) {
       const std::string other(k.str());
-      if (fn_Suggest(other, {key}) == key)
+      if (!Asked(other) && fn_Suggest(other, {key}) == key)
         throw Read_Failure{k.source().begin, Path(other), "unknown key; did you mean \"" + key + "\"?"};
     }
     for (auto&& [k, v] : t_)

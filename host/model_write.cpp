@@ -261,6 +261,25 @@ class Toml_Writer {
       Key("top_curve", Inline_Points(l.curves[0], "y", "p"));
       Key("bottom_curve", Inline_Points(l.curves[1], "y", "p"));
     }
+    if (l.code == PISA_CUSTOM_CODE) Pisa_Parameters(l.pisa);
+  }
+
+  // A "pisa_custom" layer's parameter set: one table per reaction, one
+  // inline table per parameter with every coefficient.
+  void Pisa_Parameters(const Model_Pisa_Parameters& set) {
+    Header("[layers.parameters]");
+    Key("normalisation", Q(fn_Word_Of(fn_Pisa_Normalisation_Words(), set.normalisation)));
+    for (std::size_t r = 0; r < 4; ++r) {
+      Header(std::string("[layers.parameters.") + fn_Pisa_Reaction_Keys()[r] + "]");
+      for (std::size_t q = 0; q < 4; ++q) {
+        const Model_Pisa_Rule& u = set.rules[r][q];
+        const double coefficient[5] = {u.p1, u.p1_dr, u.p2, u.p2_dr, u.p3};
+        std::string v = "{ form = " + Q(fn_Word_Of(fn_Pisa_Form_Words(), u.form)) +
+                        ", variable = " + Q(fn_Word_Of(fn_Pisa_Variable_Words(), u.variable));
+        for (std::size_t c = 0; c < 5; ++c) v += std::string(", ") + fn_Pisa_Coefficient_Keys()[c] + " = " + N(coefficient[c]);
+        Key(fn_Pisa_Parameter_Keys()[q], v + " }");
+      }
+    }
   }
 };
 

@@ -11,7 +11,7 @@ namespace ormyx::host {
 
 namespace {
 
-constexpr int MAX_RECORD = 16;
+constexpr int MAX_RECORD = 21;
 constexpr int STIFFNESS_ROWS = 10;  // rows of the pile-head stiffness table
 constexpr int INT_WIDTH = 5;        // I5
 constexpr int REAL_WIDTH = 15;      // E15.7
@@ -20,7 +20,8 @@ constexpr int REAL_WIDTH = 15;      // E15.7
 // blanks, 'e' an E15.7 field. The label follows after blanks.
 const char* const LAYOUT[MAX_RECORD + 1] = {
     "",         "iiii",  "i",    "i",      "ixxee",    "eee", "i",  "ei", "ee",
-    "iii",      "eeeeee", "i",   "eeee",   "eeeee",    "eeeeeeee", "ii", "eeeee"};
+    "iii",      "eeeeee", "i",   "eeee",   "eeeee",    "eeeeeeee", "ii", "eeeee",
+    "iiii",     "iiiieeeeeee",   "ee",     "ieeeeeee", "iieeee"};
 
 // One line split into its values and its label.
 struct Record {
@@ -30,7 +31,7 @@ struct Record {
   std::string_view label;
 };
 
-enum Stage { BEGIN, AFTER_1, AFTER_2, SECTIONS, INTERACTION, PY_CURVES, CASES, SUMMARY, STIFFNESS };
+enum Stage { BEGIN, AFTER_1, AFTER_2, SECTIONS, INTERACTION, PY_CURVES, CASES, SUMMARY, STIFFNESS, PISA };
 
 std::string_view fn_Trim(std::string_view s) {
   std::size_t a = s.find_first_not_of(' ');
@@ -101,6 +102,8 @@ class Reader {
   bool Curves_Done() const;
   bool Case_Done(const Plot_Load_Case& c) const;
   bool Cases_Done() const;
+  bool Pisa_Curves_Done() const;
+  bool Pisa_Done() const;
 
   Plot_Data& d_;
   Plot_Read_Error& err_;
@@ -171,6 +174,17 @@ bool Reader::Case_Done(const Plot_Load_Case& c) const {
 
 bool Reader::Cases_Done() const {
   return int(d_.cases.size()) == d_.load_cases && (d_.cases.empty() || Case_Done(d_.cases.back()));
+}
+
+bool Reader::Pisa_Curves_Done() const {
+  if (int(d_.pisa_curves.size()) < d_.pisa_declared_curves) return false;
+  return d_.pisa_curves.empty() ||
+         int(d_.pisa_curves.back().points.size()) >= d_.pisa_curves.back().declared_points;
+}
+
+bool Reader::Pisa_Done() const {
+  return Pisa_Curves_Done() && int(d_.pisa_cases.size()) == d_.pisa_declared_cases &&
+         (d_.pisa_cases.empty() || int(d_.pisa_cases.back().nodes.size()) == d_.pisa_nodes);
 }
 
 // Puts one record into the data, checking that the run writes it here.
@@ -413,6 +427,108 @@ bool Reader::Store(const Record& r) {
       d_.stiffness.push_back({r.reals[0], r.reals[1], r.reals[2], r.reals[3], r.reals[4],
                               r.reals[5], r.reals[6], r.reals[7]});
       return true;
+    case 17: {
+      const bool summary_done = (stage_ == SUMMARY || stage_ == STIFFNESS) &&
+                                int(d_.summary.size()) == d_.load_cases;
+      const bool stiffness_done = d_.compute_k == 0 || int(d_.stiffness.size()) == STIFFNESS_ROWS;
+      if (!summary_done || !stiffness_done)
+        return Misplaced(17, "the PISA records follow the summary and the stiffness table");
+      if (r.ints[0] != d_.load_cases || r.ints[1] != d_.nodes)
+        return Fail("Line 17 record: " + std::to_string(r.ints[0]) + " load cases and " +
+                    std::to_string(r.ints[1]) + " nodes where Line 9 declares " +
+                    std::to_string(d_.load_cases) + " and " + std::to_string(d_.nodes));
+      if (r.ints[2] < 0) return Fail("Line 17 record: negative number of curves");
+      if (r.ints[3] != 0 && r.ints[3] != 1) return Fail("Line 17 record: the base flag is neither 0 nor 1");
+      d_.has_line_17 = true;
+      d_.pisa_declared_cases = r.ints[0];
+      d_.pisa_nodes = r.ints[1];
+      d_.pisa_declared_curves = r.ints[2];
+      d_.pisa_base = r.ints[3] == 1;
+      stage_ = PISA;
+      return true;
+    }
+    case 18: {
+      if (stage_ != PISA || !d_.pisa_cases.empty()) return Misplaced(18, "PISA curves follow Line 17");
+      if (int(d_.pisa_curves.size()) >= d_.pisa_declared_curves)
+        return Misplaced(18, "Line 17 declares " + std::to_string(d_.pisa_declared_curves) + " curves");
+      if (!d_.pisa_curves.empty() &&
+          int(d_.pisa_curves.back().points.size()) < d_.pisa_curves.back().declared_points)
+        return Misplaced(18, "the curve before it has fewer points than it declares");
+      int number = 0;
+      if (!fn_Trailing_Int(lab, number) || number != int(d_.pisa_curves.size()) + 1)
+        return Fail("Line 18 record: the label does not end with curve number " +
+                    std::to_string(d_.pisa_curves.size() + 1));
+      if (r.ints[0] < 1 || r.ints[0] > 4) return Fail("Line 18 record: reaction code outside 1 to 4");
+      if (r.ints[1] < 0) return Fail("Line 18 record: negative number of points");
+      if (r.ints[2] < 0 || r.ints[2] > 3) return Fail("Line 18 record: fault code outside 0 to 3");
+      Plot_Pisa_Curve c;
+      c.number = number;
+      c.reaction = r.ints[0];
+      c.declared_points = r.ints[1];
+      c.fault = r.ints[2];
+      c.layer = r.ints[3];
+      c.depth = r.reals[0];
+      c.xu = r.reals[1];
+      c.n = r.reals[2];
+      c.k = r.reals[3];
+      c.yu = r.reals[4];
+      c.argument_scale = r.reals[5];
+      c.reaction_scale = r.reals[6];
+      d_.pisa_curves.push_back(std::move(c));
+      return true;
+    }
+    case 19: {
+      if (stage_ != PISA || d_.pisa_curves.empty() || !d_.pisa_cases.empty())
+        return Misplaced(19, "points follow their Line 18");
+      Plot_Pisa_Curve& c = d_.pisa_curves.back();
+      if (int(c.points.size()) >= c.declared_points)
+        return Misplaced(19, "its Line 18 declares " + std::to_string(c.declared_points) + " points");
+      const std::size_t close = lab.find("):");
+      int point = 0;
+      if (!fn_Starts_With(lab, "Line 19(") || close == std::string_view::npos ||
+          !fn_Parse_Int(lab.substr(8, close - 8), point) || point != int(c.points.size()) + 1)
+        return Fail("Line 19 record: the label is not \"Line 19(" + std::to_string(c.points.size() + 1) +
+                    "): ...\"");
+      c.points.push_back({r.reals[0], r.reals[1]});
+      return true;
+    }
+    case 20: {
+      if (stage_ != PISA) return Misplaced(20, "PISA load cases follow Line 17");
+      if (!Pisa_Curves_Done()) return Misplaced(20, "the PISA curves before it are incomplete");
+      if (!d_.pisa_cases.empty() && int(d_.pisa_cases.back().nodes.size()) < d_.pisa_nodes)
+        return Misplaced(20, "the load case before it is incomplete");
+      if (int(d_.pisa_cases.size()) >= d_.pisa_declared_cases)
+        return Misplaced(20, "Line 17 declares " + std::to_string(d_.pisa_declared_cases) + " load cases");
+      const int due = int(d_.pisa_cases.size()) + 1;
+      int number = 0;
+      if (r.ints[0] != due || !fn_Trailing_Int(lab, number) || number != due)
+        return Fail("Line 20 record: load case " + std::to_string(r.ints[0]) + " where " +
+                    std::to_string(due) + " is due");
+      Plot_Pisa_Case c;
+      c.number = due;
+      c.base_shear = r.reals[0];
+      c.base_moment = r.reals[1];
+      c.base_shear_stiffness = r.reals[2];
+      c.base_moment_stiffness = r.reals[3];
+      c.base_rotation = r.reals[4];
+      c.base_shear_ultimate = r.reals[5];
+      c.base_moment_ultimate = r.reals[6];
+      d_.pisa_cases.push_back(std::move(c));
+      return true;
+    }
+    case 21: {
+      if (stage_ != PISA || d_.pisa_cases.empty()) return Misplaced(21, "PISA nodes follow their Line 20");
+      Plot_Pisa_Case& c = d_.pisa_cases.back();
+      if (int(c.nodes.size()) >= d_.pisa_nodes)
+        return Misplaced(21, "Line 17 declares " + std::to_string(d_.pisa_nodes) + " nodes");
+      const int due = int(c.nodes.size()) + 1;
+      if (r.ints[0] != due)
+        return Fail("Line 21 record: node " + std::to_string(r.ints[0]) + " where " + std::to_string(due) +
+                    " is due");
+      if (r.ints[1] != 0 && r.ints[1] != 1) return Fail("Line 21 record: the PISA flag is neither 0 nor 1");
+      c.nodes.push_back({due, r.ints[1] == 1, r.reals[0], r.reals[1], r.reals[2], r.reals[3]});
+      return true;
+    }
     default:
       return Fail("unknown record");
   }
@@ -455,6 +571,8 @@ void Reader::Finish() {
     what = "during the summary (Line 13)";
   } else if (d_.compute_k != 0 && int(d_.stiffness.size()) < STIFFNESS_ROWS) {
     what = "before the end of the stiffness table (Line 14)";
+  } else if (stage_ == PISA && !Pisa_Done()) {
+    what = "during the PISA records (Lines 17 to 21)";
   }
   d_.partial = !what.empty();
   if (d_.partial)

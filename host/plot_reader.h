@@ -1,5 +1,6 @@
 // The plot-file reader: turns a plot output file into a plain data model of
-// all its records (Lines 1 to 16). Values are taken from their columns; the
+// all its records (Lines 1 to 21; Lines 17 to 21, the monopile (PISA)
+// records, close the file of a pile with PISA layers). Values are taken from their columns; the
 // label of each record names it. A record that does not parse, or that stands
 // where the run never writes it, is an error naming the line. A file that
 // simply ends early at a record boundary is a partial run (the run stopped
@@ -88,6 +89,42 @@ struct Plot_Stiffness_Row {
          theta = 0.0;
 };
 
+// Line 19: one point of a PISA curve (physical units).
+struct Plot_Pisa_Point {
+  double argument = 0.0, reaction = 0.0;
+};
+
+// Line 18 and its Line 19 records: a PISA curve at a printed depth (p, m) or
+// at the pile tip (H_B, M_B).
+struct Plot_Pisa_Curve {
+  int number = 0;           // curve number (order in the file)
+  int reaction = 0;         // 1 p, 2 m, 3 H_B, 4 M_B
+  int declared_points = 0;
+  int fault = 0;            // 0 admissible, 1 x_u, y_u or k not positive, 2 n outside 0..1, 3 k < y_u/x_u
+  int layer = 0;            // soil layer
+  double depth = 0.0;       // below the pile head, internal length unit
+  double xu = 0.0, n = 0.0, k = 0.0, yu = 0.0;        // normalised conic parameters
+  double argument_scale = 0.0, reaction_scale = 0.0;  // argument = x_bar * scale, reaction = y_bar * scale
+  std::vector<Plot_Pisa_Point> points;
+};
+
+// Line 21: the PISA values of one node of a load case.
+struct Plot_Pisa_Node {
+  int node = 0;
+  bool pisa = false;        // the node lies in a PISA layer
+  double m = 0.0, k_m = 0.0, p_ultimate = 0.0, m_ultimate = 0.0;
+};
+
+// Line 20 and its Line 21 records: the PISA results of one load case.
+struct Plot_Pisa_Case {
+  int number = 0;
+  double base_shear = 0.0, base_moment = 0.0;
+  double base_shear_stiffness = 0.0, base_moment_stiffness = 0.0;
+  double base_rotation = 0.0;
+  double base_shear_ultimate = 0.0, base_moment_ultimate = 0.0;
+  std::vector<Plot_Pisa_Node> nodes;
+};
+
 // The whole plot file.
 struct Plot_Data {
   bool has_line_1 = false;
@@ -107,6 +144,11 @@ struct Plot_Data {
   std::vector<Plot_Load_Case> cases;                          // Lines 10, 11, 12
   std::vector<Plot_Summary_Row> summary;                      // Line 13
   std::vector<Plot_Stiffness_Row> stiffness;                  // Line 14
+  bool has_line_17 = false;                                   // PISA records (Line 17)
+  int pisa_declared_cases = 0, pisa_nodes = 0, pisa_declared_curves = 0;
+  bool pisa_base = false;                                     // the tip lies in a PISA layer
+  std::vector<Plot_Pisa_Curve> pisa_curves;                   // Lines 18, 19
+  std::vector<Plot_Pisa_Case> pisa_cases;                     // Lines 20, 21
   int lines = 0;              // records read
   bool partial = false;       // the file ends before the run's last record
   std::string partial_note;   // where it ends, for people

@@ -355,6 +355,118 @@ std::vector<Chart> fn_Length_Charts(const Plot_Data& d, const Units& u) {
   return charts;
 }
 
+std::vector<Chart> fn_Pisa_Charts(const Plot_Data& d, const Units& u) {
+  std::vector<Chart> charts;
+  if (!d.has_line_17) return charts;
+  const std::string m_unit = u.moment + "/" + u.length;
+  const std::string depth_title = "Depth below pile head (" + u.depth + ")";
+  Chart p, m, base, mob;
+  p.id = "pisa-load";
+  p.title = "PISA distributed load p versus depth";
+  p.x_title = "Distributed load p (" + u.reaction + ")";
+  m.id = "pisa-moment";
+  m.title = "PISA distributed moment m versus depth";
+  m.x_title = "Distributed moment m (" + m_unit + ")";
+  mob.id = "pisa-mobilization";
+  mob.title = "Mobilization of the PISA reactions (solid p, dashed m, ◆ base shear, ■ base moment)";
+  mob.x_title = "Reaction / ultimate reaction";
+  for (Chart* c : {&p, &m, &mob}) {
+    c->y_title = depth_title;
+    c->reverse_y = true;
+  }
+  base.id = "pisa-base";
+  base.title = "PISA base shear H_B and base moment M_B by load case";
+  base.x_title = "Load case";
+  base.y_title = "Base shear H_B (" + u.force + ")";
+  base.y2_title = "Base moment M_B (" + u.moment + ")";
+  Dataset hb, mb;
+  hb.label = "Base shear H_B";
+  mb.label = "Base moment M_B";
+  hb.color = 0;
+  mb.color = 1;
+  hb.kind = mb.kind = "linepoints";
+  mb.right_axis = true;
+  for (const Plot_Pisa_Case& pc : d.pisa_cases) {
+    const Plot_Load_Case* lc = nullptr;
+    for (const Plot_Load_Case& c : d.cases)
+      if (c.number == pc.number) lc = &c;
+    if (lc == nullptr) continue;
+    Dataset sp, sm, mp, mm;
+    sp.label = sm.label = mp.label = fn_Case_Name(*lc);
+    mm.label = fn_Case_Name(*lc) + ", m";
+    mm.in_legend = false;
+    sp.color = sm.color = mp.color = mm.color = lc->number - 1;
+    mm.kind = "dash";
+    const std::size_t count = std::min(pc.nodes.size(), lc->nodes.size());
+    for (std::size_t k = 0; k < count; ++k) {
+      const Plot_Pisa_Node& n = pc.nodes[k];
+      const double z = lc->nodes[k].x * u.depth_scale;
+      if (n.pisa) sp.points.emplace_back(lc->nodes[k].p, z);
+      if (n.pisa || n.m != 0.0) sm.points.emplace_back(n.m, z);
+      if (n.p_ultimate > 0.0) mp.points.emplace_back(std::fabs(lc->nodes[k].p) / n.p_ultimate, z);
+      if (n.m_ultimate > 0.0) mm.points.emplace_back(std::fabs(n.m) / n.m_ultimate, z);
+    }
+    p.datasets.push_back(std::move(sp));
+    m.datasets.push_back(std::move(sm));
+    mob.datasets.push_back(std::move(mp));
+    mob.datasets.push_back(std::move(mm));
+    if (d.pisa_base && !lc->nodes.empty()) {
+      const double tip = lc->nodes.back().x * u.depth_scale;
+      hb.points.emplace_back(pc.number, pc.base_shear);
+      mb.points.emplace_back(pc.number, pc.base_moment);
+      for (int r = 0; r < 2; ++r) {
+        const double ult = r == 0 ? pc.base_shear_ultimate : pc.base_moment_ultimate;
+        const double v = r == 0 ? pc.base_shear : pc.base_moment;
+        if (!(ult > 0.0)) continue;
+        Dataset mk;
+        mk.label = fn_Case_Name(*lc) + (r == 0 ? ", base shear" : ", base moment");
+        mk.kind = r == 0 ? "marker" : "square";
+        mk.color = lc->number - 1;
+        mk.in_legend = false;
+        mk.points = {{std::fabs(v) / ult, tip}};
+        mob.datasets.push_back(std::move(mk));
+      }
+    }
+  }
+  charts.push_back(std::move(p));
+  charts.push_back(std::move(m));
+  if (d.pisa_base) {
+    base.datasets = {hb, mb};
+    charts.push_back(std::move(base));
+  }
+  charts.push_back(std::move(mob));
+
+  // The curves: the distributed moment at each requested depth; the base's.
+  Chart mc, hc, mbc;
+  mc.id = "pisa-moment-curves";
+  mc.title = "PISA distributed moment curves at the requested depths";
+  mc.x_title = "Rotation psi (rad)";
+  mc.y_title = "Distributed moment m (" + m_unit + ")";
+  hc.id = "pisa-base-shear-curve";
+  hc.title = "PISA base shear curve";
+  hc.x_title = "Base displacement v_B (" + u.length + ")";
+  hc.y_title = "Base shear H_B (" + u.force + ")";
+  mbc.id = "pisa-base-moment-curve";
+  mbc.title = "PISA base moment curve";
+  mbc.x_title = "Base rotation psi_B (rad)";
+  mbc.y_title = "Base moment M_B (" + u.moment + ")";
+  int color = 0;
+  for (const Plot_Pisa_Curve& c : d.pisa_curves) {
+    Chart* target = c.reaction == 2 ? &mc : c.reaction == 3 ? &hc : c.reaction == 4 ? &mbc : nullptr;
+    if (target == nullptr) continue;  // the p curves are among the p-y curves
+    Dataset s;
+    s.label = c.reaction == 2 ? "Depth " + fn_Shown_Number(c.depth * u.depth_scale, 4) + " " + u.depth
+                              : "Pile tip, layer " + std::to_string(c.layer);
+    if (c.fault != 0) s.label += " (parameters outside the conic's range)";
+    s.color = c.reaction == 2 ? color++ : 0;
+    for (const Plot_Pisa_Point& pt : c.points) s.points.emplace_back(pt.argument, pt.reaction);
+    target->datasets.push_back(std::move(s));
+  }
+  for (Chart* c : {&mc, &hc, &mbc})
+    if (!c->datasets.empty()) charts.push_back(std::move(*c));
+  return charts;
+}
+
 std::vector<Chart> fn_Stiffness_Charts(const Plot_Data& d, const Units& u) {
   std::vector<Chart> charts;
   if (d.stiffness.empty()) return charts;

@@ -55,6 +55,14 @@ std::vector<Chart> fn_Section_Charts(const Plot_Data& d, const Units& u);
 std::vector<Chart> fn_Interaction_Charts(const Plot_Data& d, const Units& u);
 // Pile-head deflection versus pile length.
 std::vector<Chart> fn_Length_Charts(const Plot_Data& d, const Units& u);
+// Monopile (PISA) reactions of every load case: the distributed load p and
+// the distributed moment m versus depth at the nodes of the PISA layers, the
+// base shear H_B and base moment M_B by load case, and the mobilization of
+// each (reaction / ultimate) versus depth, the base's at the tip; then the
+// distributed moment curves at the requested depths and the base curves.
+// None for a pile without PISA layers.
+std::vector<Chart> fn_Pisa_Charts(const Plot_Data& d, const Units& u);
+
 // Pile-head stiffness versus pile-head deflection and rotation.
 std::vector<Chart> fn_Stiffness_Charts(const Plot_Data& d, const Units& u);
 

@@ -6,6 +6,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "input/echo.h"
@@ -256,11 +257,11 @@ void Echo_Batter_Transformation() {
   Write_Line(CH_REPORT);
   Write_Line(CH_REPORT, "Transformation Matrix and Equations:");
   Write_Line(CH_REPORT);
-  Write_Line(CH_REPORT, "   T(1,1) =  Cos(PileBatter) = " + fmt::F(std::cos(b), 10, 6) +
-                            "   T(1,2) = Sin(PileBatter) = " + fmt::F(std::sin(b), 10, 6));
+  Write_Line(CH_REPORT, "   T(1,1) =  Cos(PileBatter) = " + fmt::F(math::cos(b), 10, 6) +
+                            "   T(1,2) = Sin(PileBatter) = " + fmt::F(math::sin(b), 10, 6));
   Write_Line(CH_REPORT);
-  Write_Line(CH_REPORT, "   T(2,1) = -Sin(PileBatter) = " + fmt::F(-std::sin(b), 10, 6) +
-                            "   T(2,2) = Cos(PileBatter) = " + fmt::F(std::cos(b), 10, 6));
+  Write_Line(CH_REPORT, "   T(2,1) = -Sin(PileBatter) = " + fmt::F(-math::sin(b), 10, 6) +
+                            "   T(2,2) = Cos(PileBatter) = " + fmt::F(math::cos(b), 10, 6));
   Blank_Lines(CH_REPORT, 2);
   Write_Line(CH_REPORT, "   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
   Write_Line(CH_REPORT, "   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");

@@ -1,9 +1,11 @@
 // Echo of the soil and rock profile: the layering block with each model's
 // values and notes, the massive-rock constants, the liquefied sand depth
-// warning, the unit-weight warnings and the summary table of soil properties.
+// warning, the PISA layers' parameter sets and warnings, the unit-weight
+// warnings and the summary table of soil properties.
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/format.h"
 #include "engine/messages.h"
@@ -16,6 +18,13 @@ namespace ormyx {
 namespace {
 
 constexpr int WARNING_LIQUEFIED_SAND_DEPTH = -354;
+// A PISA layer whose pile lies outside the calibration of its model, and a
+// PISA layer under a battered pile or a sloping ground (docs/errors.md).
+constexpr int WARNING_PISA_EXTRAPOLATED = -360;
+constexpr int WARNING_PISA_NOT_VERTICAL = -361;
+// Angles below this (radians) count as a vertical pile and level ground.
+constexpr double PISA_ANGLE_ZERO = 1.0e-6;
+constexpr double RADIANS_TO_DEGREES = 180.0 / 3.141592653589793;
 // Recommended depth limit of the liquefied sand criteria below the ground
 // surface: 6 m, and 6 m in feet as a single-precision value.
 constexpr double LIQUEFIED_SAND_LIMIT_FT = 19.685039520263672;
@@ -172,6 +181,124 @@ void Echo_Liquefied_Sand_Depth(int k) {
   Log_Warning(WARNING_LIQUEFIED_SAND_DEPTH);
 }
 
+bool fn_Is_Pisa(const std::string& m) { return fn_Is_One_Of(m, {"PISAClay", "PISASand", "PISACust"}); }
+
+// A warning block to the run-message file and the report.
+void Warning_Block(const std::string& header, const std::vector<std::string>& lines) {
+  for (Channel ch : {CH_MESSAGE, CH_REPORT}) {
+    Write_Line(ch);
+    Write_Line(ch, header);
+    Write_Line(ch);
+    for (const std::string& l : lines) Write_Line(ch, l);
+    Write_Line(ch);
+  }
+}
+
+// A coefficient of a custom parameter rule in 12 columns, with at least four
+// significant digits for the small ones.
+std::string Coefficient_Cell(double v) {
+  const double a = std::fabs(v);
+  if (v != 0.0 && a < 0.001) return fmt::E(v, 12, 4);
+  if (v != 0.0 && a < 1.0) return fmt::F(v, 12, 6);
+  return Echo_Value(v, 12);
+}
+
+// The custom parameter set of PISACust layer k: its normalisation and the
+// sixteen rules, one line each.
+void Echo_Pisa_Custom(int k) {
+  static constexpr const char* REACTION[PISA_REACTIONS] = {"p", "m", "H_B", "M_B"};
+  static constexpr const char* PARAMETER[PISA_PARAMETERS] = {"x_u", "n", "k", "y_u"};
+  static constexpr const char* FORM[3] = {"linear", "exponential", "y_u/k"};
+  static constexpr const char* VARIABLE[3] = {"z/D", "z/L", "L/D"};
+  const Pisa_Model& m = RS().prob.soil.Pisa_Custom[k];
+  Write_Line(CH_REPORT, Labelled_Value_Line("   Normalisation of the reactions",
+                                            m.i_Soil == PISA_SAND
+                                                ? "sand (sigma'_v; |p| D for m)"
+                                                : "clay (s_u)"));
+  Write_Line(CH_REPORT);
+  Write_Line(CH_REPORT, "   Custom conic parameters: P = P1 + P2 zeta (linear) or P1 + P2 exp(P3 zeta)");
+  Write_Line(CH_REPORT, "   (exponential), P1 and P2 each plus their D_R term times D_R (fraction)");
+  Write_Line(CH_REPORT);
+  Write_Line(CH_REPORT, "   Reaction  Param.  Form         Variable           P1        P1_DR"
+                        "           P2        P2_DR           P3");
+  Write_Line(CH_REPORT, "   --------  ------  -----------  --------  -----------  -----------"
+                        "  -----------  -----------  -----------");
+  for (int r = 1; r <= PISA_REACTIONS; ++r) {
+    for (int q = 1; q <= PISA_PARAMETERS; ++q) {
+      const Pisa_Rule& u = m.rule(r, q);
+      const bool form_ok = u.i_Form >= 1 && u.i_Form <= 3;
+      const bool var_ok = u.i_Variable >= 1 && u.i_Variable <= 3;
+      std::string line = "   " + fmt::A(REACTION[r - 1], 10) + fmt::A(PARAMETER[q - 1], 8) +
+                         fmt::A(form_ok ? FORM[u.i_Form - 1] : "?", 13) +
+                         fmt::A(var_ok ? VARIABLE[u.i_Variable - 1] : "?", 8);
+      for (double v : {u.rd_P1, u.rd_P1_DR, u.rd_P2, u.rd_P2_DR, u.rd_P3})
+        line += " " + Coefficient_Cell(v);
+      Write_Line(CH_REPORT, line);
+    }
+  }
+}
+
+// The warnings of PISA layer k: the pile outside the model's calibration
+// (L/D, D in metres, D_R at the top and bottom of the layer), and a battered
+// pile or a sloping ground. Each at most once per layer.
+void Check_Pisa_Layer(int k, const std::string& m) {
+  const Run_State& s = RS();
+  const Soil_Records& soil = s.prob.soil;
+  const Soil_Profile_Record& sp = soil.Soil_Profile_Points;
+  const Section_Records& sec = s.prob.sec;
+  const int units = s.prob.opt.IUNITS;
+  const std::string layer = "Soil layer " + fmt::I0(k) + " (" + m + ")";
+
+  const int np = sec.i_Number_of_Section_Points;
+  const double D = np >= 1 && np <= MAX_SECTION_POINTS ? sec.Section_Property_Points[np].rd_Diameter
+                                                       : 0.0;
+  // L in the depth unit (ft | m | L), D in the dimension unit (in | m | L).
+  const double L = sec.rd_PileLength - soil.rd_GroundSurfaceDepth;
+  const double L_over_D = !(D > 0.0) ? 0.0 : units == US_UNITS ? 12.0 * L / D : L / D;
+  const double D_metres = units == US_UNITS ? D * 0.0254 : units == SI_UNITS ? D : 0.0;
+  // A custom layer is its own calibration: only the two calibrations have a
+  // range. Without a p-y width at the tip there is no L/D to judge.
+  int bits = 0;
+  if (m != "PISACust" && D > 0.0) {
+    const Pisa_Model& model = m == "PISAClay" ? fn_Pisa_Cowden_Clay() : fn_Pisa_Dunkirk_Sand();
+    bits = fn_Pisa_Calibration_Range(model, L_over_D, D_metres, sp.rd_DR[2 * k - 1] / 100.0) |
+           fn_Pisa_Calibration_Range(model, L_over_D, D_metres, sp.rd_DR[2 * k] / 100.0);
+  }
+  if (bits != 0) {
+    std::vector<std::string> lines = {
+        layer + ": the pile lies outside the range the model was calibrated for:"};
+    if (bits & PISA_RANGE_L_OVER_D)
+      lines.push_back("   embedded length over diameter L/D = " + Echo_Fixed_Min(L_over_D, 2) +
+                      ", outside 2 to 6");
+    if (bits & PISA_RANGE_D)
+      lines.push_back("   pile diameter at the tip D = " + Echo_Fixed_Min(D_metres, 3) +
+                      " m, outside 5 to 10 m");
+    if (bits & PISA_RANGE_DR) {
+      for (int j : {2 * k - 1, 2 * k})
+        if (fn_Pisa_Calibration_Range(fn_Pisa_Dunkirk_Sand(), 4.0, 0.0, sp.rd_DR[j] / 100.0) &
+            PISA_RANGE_DR)
+          lines.push_back(std::string("   relative density D_R = ") + Echo_Fixed_Min(sp.rd_DR[j], 1) +
+                          " % at the " + (j == 2 * k - 1 ? "top" : "bottom") +
+                          " of the layer, outside 45 to 90 %");
+    }
+    lines.push_back("The model is extrapolated there. This is not an error; check the results.");
+    Warning_Block("**** Warning - PISA Model Extrapolated ****", lines);
+    Log_Warning(WARNING_PISA_EXTRAPOLATED);
+  }
+
+  const Loading_Records& ld = s.prob.load;
+  if (std::fabs(ld.rd_BatterAngle) > PISA_ANGLE_ZERO || std::fabs(ld.rd_SlopeAngle) > PISA_ANGLE_ZERO) {
+    Warning_Block("**** Warning - PISA Model Outside Its Formulation ****",
+                  {layer + ": the PISA models are formulated for a vertical pile in level",
+                   "ground. The pile batter angle is " +
+                       Echo_Fixed_Min(ld.rd_BatterAngle * RADIANS_TO_DEGREES, 3) +
+                       " degrees and the ground slope angle " +
+                       Echo_Fixed_Min(ld.rd_SlopeAngle * RADIANS_TO_DEGREES, 3) + " degrees;",
+                   "the layer's reactions take neither into account."});
+    Log_Warning(WARNING_PISA_NOT_VERTICAL);
+  }
+}
+
 void Echo_Layer(int k) {
   Soil_Records& soil = RS().prob.soil;
   const Soil_Profile_Record& sp = soil.Soil_Profile_Points;
@@ -202,7 +329,10 @@ void Echo_Layer(int k) {
       {"Piedmont", " is Piedmont residual soil"},
       {"Elast SG", " is modelled using an elastic subgrade modulus"},
       {"User p-y", " is modelled using user-specified p-y curves"},
-      {"MassRock", " is massive rock, p-y criteria by Liang et al., 2009"}};
+      {"MassRock", " is massive rock, p-y criteria by Liang et al., 2009"},
+      {"PISAClay", " is a monopile clay (PISA, Cowden calibration)"},
+      {"PISASand", " is a monopile sand (PISA, general Dunkirk sand model)"},
+      {"PISACust", " is a monopile soil (PISA, custom parameters)"}};
   std::string headline = "Layer " + fmt::I0(k);
   for (const Headline& h : headlines)
     if (m == h.model) headline += h.text;
@@ -239,6 +369,11 @@ void Echo_Layer(int k) {
     Echo_User_Curve(k, true);
     Echo_User_Curve(k, false);
   }
+  if (fn_Is_One_Of(m, {"PISAClay", "PISACust"}))
+    Layer_Pair("Undrained shear strength s_u", sp.rd_c, k, psf);
+  if (fn_Is_One_Of(m, {"PISASand", "PISACust"})) Layer_Pair("Relative density D_R", sp.rd_DR, k, "%");
+  if (fn_Is_Pisa(m)) Layer_Pair("Small-strain shear modulus G_0", sp.rd_G0, k, psf);
+  if (m == "PISACust") Echo_Pisa_Custom(k);
   if (m == "MassRock") {
     Layer_Pair("Uniaxial compressive strength", sp.rd_MassRock_qu, k, psi);
     const int rock_type = sp.i_RockType[2 * k - 1];
@@ -252,6 +387,7 @@ void Echo_Layer(int k) {
       std::fabs(soil.rd_kBottom[k]) <= ZERO_PROPERTY)
     Note("subgrade k");
   if (m == "Liq Sand") Echo_Liquefied_Sand_Depth(k);
+  if (fn_Is_Pisa(m)) Check_Pisa_Layer(k, m);
   Write_Line(CH_REPORT);
 }
 
@@ -331,7 +467,7 @@ std::string Rock_Type_Line(int rock_type) {
 }
 
 std::string Long_Soil_Model_Name(int code) {
-  static const char* names[17] = {"Soft Clay",
+  static const char* names[20] = {"Soft Clay",
                                   "Stiff Clay with Free Water",
                                   "Stiff Clay w/o Free Water",
                                   "Stiff Clay w/o Free Water, using k",
@@ -347,8 +483,11 @@ std::string Long_Soil_Model_Name(int code) {
                                   "User Input p-y Curves",
                                   "Soft Clay with User-defined J",
                                   "Massive Rock",
-                                  "Frozen Soil"};
-  if (code < 1 || code > 17) return {};
+                                  "Frozen Soil",
+                                  "PISA Clay (Cowden)",
+                                  "PISA Sand (Dunkirk)",
+                                  "PISA Custom"};
+  if (code < 1 || code > 20) return {};
   return names[code - 1];
 }
 
@@ -378,7 +517,7 @@ namespace {
 // One optional column of the summary table.
 enum Summary_Column {
   COL_COHESION, COL_FRICTION, COL_QU, COL_RQD_GSI, COL_E50, COL_J, COL_KPY,
-  COL_EMASS, COL_KRM, COL_TEST_TYPE, COL_TEST_VALUE, COL_ELASTIC_SG, COL_COUNT
+  COL_EMASS, COL_KRM, COL_TEST_TYPE, COL_TEST_VALUE, COL_ELASTIC_SG, COL_DR, COL_G0, COL_COUNT
 };
 
 const char* const NOT_APPLICABLE = "    --    ";
@@ -387,7 +526,8 @@ const char* const DEFAULT_VALUE = "  default ";
 bool fn_Column_Applies(int col, const std::string& m) {
   switch (col) {
     case COL_COHESION:
-      return fn_Is_One_Of(m, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ"});
+      return fn_Is_One_Of(m, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ",
+                              "PISAClay", "PISACust"});
     case COL_FRICTION: return fn_Is_One_Of(m, {"Sand", "API Sand", "Cem Silt"});
     case COL_QU: return fn_Is_One_Of(m, {"Vuggy LS", "WeakRock", "MassRock"});
     case COL_RQD_GSI: return fn_Is_One_Of(m, {"WeakRock", "MassRock"});
@@ -399,6 +539,8 @@ bool fn_Column_Applies(int col, const std::string& m) {
     case COL_TEST_TYPE: return fn_Is_One_Of(m, {"Piedmont", "KS Loess"});
     case COL_TEST_VALUE: return fn_Is_One_Of(m, {"Piedmont", "KS Loess"});
     case COL_ELASTIC_SG: return m == "Elast SG";
+    case COL_DR: return fn_Is_One_Of(m, {"PISASand", "PISACust"});
+    case COL_G0: return fn_Is_Pisa(m);
     default: return false;
   }
 }
@@ -451,6 +593,13 @@ void Column_Heading(int col, std::string h[3]) {
       h[0] = "  Elastic    "; h[1] = " Subgrade    ";
       h[2] = pick(" Mod. pci    ", " Mod. kPa    ", " Mod. F/L2   ");
       break;
+    case COL_DR:
+      h[0] = " Relative    "; h[1] = " Density     "; h[2] = "  D_R %      ";
+      break;
+    case COL_G0:
+      h[0] = "  Shear      "; h[1] = " Modulus G_0 ";
+      h[2] = pick("    psf      ", "    kPa      ", "    F/L2     ");
+      break;
     default:
       h[0] = h[1] = h[2] = std::string(13, ' ');
   }
@@ -501,6 +650,8 @@ std::string Column_Entry(int col, int k, bool top) {
       break;
     }
     case COL_ELASTIC_SG: c = Cell(sp.rd_ElasticSubgrade[i], false); break;
+    case COL_DR: c = Cell(sp.rd_DR[i], false); break;
+    case COL_G0: c = Cell(sp.rd_G0[i], false); break;
     default: c = NOT_APPLICABLE;
   }
   return c + "   ";

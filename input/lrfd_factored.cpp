@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/portable_math.h"
 #include "engine/run_state.h"
 #include "input/read_loading.h"
 
@@ -45,8 +46,8 @@ void Build_LRFD_Factored_Loads() {
     F.rd_VerticalForce = v;
     F.rd_Moment = m;
     if (L.b_LRFD_BatterTransformed != L_FALSE) {
-      F.rd_Shear = std::cos(beta) * h + std::sin(beta) * v;
-      F.rd_Axial = -std::sin(beta) * h + std::cos(beta) * v;
+      F.rd_Shear = math::cos(beta) * h + math::sin(beta) * v;
+      F.rd_Axial = -math::sin(beta) * h + math::cos(beta) * v;
     } else {
       F.rd_Shear = h;
       F.rd_Axial = v;

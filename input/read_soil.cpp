@@ -1,6 +1,8 @@
 // SOIL LAYERS: the layer lines, the property lines of each p-y model, the
-// user p-y curves and the massive-rock values; the table of soil model
-// keywords; and the US customary unit conversion of the soil records.
+// user p-y curves, the massive-rock values and the PISACust parameter sets;
+// the table of soil model keywords; and the US customary unit conversion of
+// the soil records.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ namespace {
 constexpr std::string_view SOIL_MODEL_KEYWORDS[MAX_SOIL_MODELS] = {
     "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK",  "Sand",      "API Sand",  "Liq Sand",
     "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt",  "KS Loess",  "Elast SG",  "User p-y",
-    "SoftClyJ", "MassRock", "Frz Soil", "Undefined", "Undefined", "Undefined"};
+    "SoftClyJ", "MassRock", "Frz Soil", "PISAClay",  "PISASand",  "PISACust"};
 
 // Models in the order their keywords are compared with a layer's keyword.
 constexpr int MODEL_COMPARISON_ORDER[] = {
@@ -28,7 +30,7 @@ constexpr int MODEL_COMPARISON_ORDER[] = {
     SOIL_STIFF_CLAY_K,  SOIL_SAND,             SOIL_API_SAND,         SOIL_LIQUEFIED_SAND,
     SOIL_WEAK_ROCK,     SOIL_VUGGY_LIMESTONE,  SOIL_PIEDMONT,         SOIL_CEMENTED_SILT,
     SOIL_LOESS,         SOIL_ELASTIC_SUBGRADE, SOIL_USER_PY,          SOIL_FROZEN_SOIL,
-    SOIL_MASSIVE_ROCK};
+    SOIL_MASSIVE_ROCK,  SOIL_PISA_CLAY,        SOIL_PISA_SAND,        SOIL_PISA_CUSTOM};
 
 // The model whose keyword equals the keyword of code (blank-padded
 // comparison), or 0 when none does.
@@ -45,6 +47,27 @@ std::string Layer_Text(int k) {
   const Soil_Records& soil = RS().prob.soil;
   return "soil layer " + fmt::I0(k) + " (" +
          std::string(soil.Soil_Model_Names(soil.i_SoilLayer_py_Type(k)).trimmed()) + ")";
+}
+
+// A value as the user typed it, for the problem text of an error block.
+std::string Value_Text(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.8g", v);
+  return buf;
+}
+
+// The range check of one value of a PISA layer's property line: records
+// INP_PISA_VALUE, naming the line, the layer and the value, when ok is false.
+bool Check_Pisa_Value(bool ok, int k, const char* where, const char* name, double v,
+                      const char* rule) {
+  if (ok) return true;
+  Input_Read_Error(INP_PISA_VALUE,
+                   "Line " + fmt::I0(Input_Line_Number()) + ", " + Layer_Text(k) +
+                       ", values at the " + where + " of the layer: " + name + " is " +
+                       Value_Text(v) + "; it must be " + rule + ".",
+                   "Give soil layer " + fmt::I0(k) + " " + name + " " + rule + " at its " + where +
+                       ".");
+  return false;
 }
 
 // Put every soil record but the keyword table back to its initial value, so
@@ -214,10 +237,129 @@ bool Read_Layer_Point(int k, bool top) {
       rd.finish();
       return Read_User_Py_Points(k, j, where);
     }
+    case SOIL_PISA_CLAY:
+    case SOIL_PISA_SAND:
+    case SOIL_PISA_CUSTOM: {
+      // Clay: s_u, G_0; sand: D_R, G_0; custom: s_u, D_R, G_0. The s_u of a
+      // custom layer is checked once its normalisation is known.
+      double su = 0.0, DR = 0.0, G0 = 0.0;
+      if (model != SOIL_PISA_SAND && !rd.real(su, "the undrained shear strength s_u")) return false;
+      if (model != SOIL_PISA_CLAY && !rd.real(DR, "the relative density D_R (percent)"))
+        return false;
+      if (!rd.real(G0, "the small-strain shear modulus G_0")) return false;
+      if (!Check_Pisa_Value(model != SOIL_PISA_CLAY || su > 0.0, k, where,
+                            "the undrained shear strength s_u", su, "greater than 0") ||
+          !Check_Pisa_Value(model == SOIL_PISA_CLAY || (DR >= 0.0 && DR <= 100.0), k, where,
+                            "the relative density D_R", DR, "from 0 to 100 (percent)") ||
+          !Check_Pisa_Value(G0 > 0.0, k, where, "the small-strain shear modulus G_0", G0,
+                            "greater than 0"))
+        return false;
+      pp.rd_c(j) = su;
+      pp.rd_DR(j) = DR;
+      pp.rd_G0(j) = G0;
+      break;
+    }
     default:
       break;
   }
   pp.rd_Gamma(j) = gamma;
+  return true;
+}
+
+// The lines of a PISACust layer k after its bottom line: the normalisation
+// code, then one line per (reaction, parameter) in the order p, m, H_B, M_B
+// and x_u, n, k, y_u within each: form code, variable code, P1, P1_DR, P2,
+// P2_DR, P3. The set is stored only once every line has been read and the
+// whole set is valid.
+bool Read_Pisa_Custom(int k) {
+  Soil_Records& soil = RS().prob.soil;
+  static constexpr const char* REACTION[PISA_REACTIONS] = {"p", "m", "H_B", "M_B"};
+  static constexpr const char* PARAMETER[PISA_PARAMETERS] = {"x_u", "n", "k", "y_u"};
+  Pisa_Model m;
+  m.i_Kind = PISA_CUSTOM;
+  int normalisation_line = 0;
+  {
+    Free_Read rd("the normalisation code of " + Layer_Text(k));
+    if (!rd.integer(m.i_Soil, "the normalisation code (1 clay, 2 sand; an integer)")) return false;
+    normalisation_line = Input_Line_Number();
+  }
+  if (m.i_Soil != PISA_CLAY && m.i_Soil != PISA_SAND) {
+    Input_Read_Error(INP_PISA_CUSTOM,
+                     "Line " + fmt::I0(normalisation_line) + ", " + Layer_Text(k) +
+                         ": the normalisation code " + fmt::I0(m.i_Soil) +
+                         " is not 1 (clay: s_u) or 2 (sand: sigma'_v).",
+                     "Give soil layer " + fmt::I0(k) + " the normalisation code 1 or 2.");
+    return false;
+  }
+  // A clay normalisation divides by s_u: it must be positive at both ends.
+  const Soil_Profile_Record& pp = soil.Soil_Profile_Points;
+  if (m.i_Soil == PISA_CLAY) {
+    for (int j : {2 * k - 1, 2 * k}) {
+      if (pp.rd_c(j) > 0.0) continue;
+      const char* where = j == 2 * k - 1 ? "top" : "bottom";
+      Input_Read_Error(INP_PISA_VALUE,
+                       "Line " + fmt::I0(normalisation_line) + ", " + Layer_Text(k) +
+                           ": the clay normalisation (code 1) divides by s_u, and the undrained "
+                           "shear strength s_u at the " + where + " of the layer is " +
+                           Value_Text(pp.rd_c(j)) + "; it must be greater than 0.",
+                       "Give soil layer " + fmt::I0(k) +
+                           " an undrained shear strength s_u greater than 0 at its top and "
+                           "bottom, or the sand normalisation (code 2).");
+      return false;
+    }
+  }
+  Table<int, PISA_REACTIONS, PISA_PARAMETERS> line_of{};
+  for (int r = 1; r <= PISA_REACTIONS; ++r) {
+    for (int q = 1; q <= PISA_PARAMETERS; ++q) {
+      Pisa_Rule& rule = m.rule(r, q);
+      Free_Read rd(std::string("the custom parameter ") + PARAMETER[q - 1] + " of reaction " +
+                   REACTION[r - 1] + " of " + Layer_Text(k));
+      if (!rd.integer(rule.i_Form, "the form code (1 linear, 2 exponential, 3 x_u = y_u/k)") ||
+          !rd.integer(rule.i_Variable, "the variable code (1 z/D, 2 z/L, 3 L/D)") ||
+          !rd.real(rule.rd_P1, "P1") || !rd.real(rule.rd_P1_DR, "P1_DR") ||
+          !rd.real(rule.rd_P2, "P2") || !rd.real(rule.rd_P2_DR, "P2_DR") ||
+          !rd.real(rule.rd_P3, "P3"))
+        return false;
+      line_of(r, q) = Input_Line_Number();
+    }
+  }
+
+  // Every variable code must be one of the three, also where the form does
+  // not use it; the remaining rules are those of the model itself.
+  int bad_r = 0, bad_q = 0;
+  bool valid = fn_Pisa_Model_Valid(m, bad_r, bad_q);
+  for (int r = 1; valid && r <= PISA_REACTIONS; ++r)
+    for (int q = 1; valid && q <= PISA_PARAMETERS; ++q)
+      if (m.rule(r, q).i_Variable < PISA_Z_OVER_D || m.rule(r, q).i_Variable > PISA_L_OVER_D) {
+        valid = false;
+        bad_r = r;
+        bad_q = q;
+      }
+  if (!valid) {
+    // The normalisation code was checked above: the fault lies in a rule.
+    const int r = bad_r >= 1 ? bad_r : 1, q = bad_q >= 1 ? bad_q : 1;
+    const Pisa_Rule& rule = m.rule(r, q);
+    const std::string what = std::string("the custom parameter ") + PARAMETER[q - 1] +
+                             " of reaction " + REACTION[r - 1];
+    std::string problem = "Line " + fmt::I0(line_of(r, q)) + ", " + Layer_Text(k) + ", " + what + ": ";
+    std::string solution;
+    if (rule.i_Form < PISA_LINEAR || rule.i_Form > PISA_YU_OVER_K) {
+      problem += "the form code " + fmt::I0(rule.i_Form) +
+                 " is not 1 (linear), 2 (exponential) or 3 (x_u = y_u/k).";
+      solution = "Give a form code from 1 to 3.";
+    } else if (rule.i_Form == PISA_YU_OVER_K && q != PISA_XU) {
+      problem += "the form code 3 (x_u = y_u/k) applies to the parameter x_u only.";
+      solution = "Give " + what + " the form code 1 or 2.";
+    } else {
+      problem += "the variable code " + fmt::I0(rule.i_Variable) +
+                 " is not 1 (z/D), 2 (z/L) or 3 (L/D).";
+      solution = "Give a variable code from 1 to 3.";
+    }
+    Input_Read_Error(INP_PISA_CUSTOM, problem, solution);
+    return false;
+  }
+
+  soil.Pisa_Custom(k) = m;
   return true;
 }
 
@@ -247,7 +389,8 @@ bool Read_One_Layer(int k) {
   soil.XLayerBottom(k) = bottom;
   soil.Soil_Profile_Points.X(2 * k - 1) = top;
   soil.Soil_Profile_Points.X(2 * k) = bottom;
-  return Read_Layer_Point(k, true) && Read_Layer_Point(k, false);
+  if (!Read_Layer_Point(k, true) || !Read_Layer_Point(k, false)) return false;
+  return fn_Model_Of_Code(code) != SOIL_PISA_CUSTOM || Read_Pisa_Custom(k);
 }
 
 }  // namespace
@@ -295,6 +438,7 @@ void Convert_US_Soil_Units() {
   for (int j = 1; j <= pp.i_Number_of_Points; ++j) {
     pp.X(j) *= 12.0;
     pp.rd_c(j) /= 144.0;       // psf to psi
+    pp.rd_G0(j) /= 144.0;      // psf to psi, the stress unit of s_u and sigma'_v
     pp.rd_Gamma(j) /= 1728.0;  // pcf to pci
   }
   for (int L = 1; L <= soil.i_Number_of_Layers; ++L) {

@@ -10,7 +10,9 @@
 // the US working unit. SI and generic values are never converted.
 //   depth                 ft | m | L          (US after: in)
 //   unit weight           pcf | kN/m3 | F/L3  (US after: pci = pcf / 1728)
-//   cohesion              psf | kPa | F/L2    (US after: psi = psf / 144)
+//   cohesion              psf | kPa | F/L2    (US after: psi = psf / 144; also
+//                                              s_u and G_0 of PISA layers)
+//   relative density D_R  percent (PISA layers; never converted)
 //   rock strength, moduli psi | kPa | F/L2    (never converted; weak rock and
 //                                              vuggy limestone strengths are
 //                                              kept in the cohesion list but
@@ -22,6 +24,7 @@
 #include <cstdint>
 
 #include "engine/fixed_array.h"
+#include "pycurves/pisa.h"
 
 namespace ormyx {
 
@@ -32,7 +35,7 @@ inline constexpr int MAX_USER_PY_POINTS = 29;               // points of one use
 inline constexpr int SOIL_MODEL_NAME_LENGTH = 10;
 
 // p-y model codes (i_SoilLayer_py_Type); the keyword of code n is
-// Soil_Model_Names(n). Codes 18-20 are "Undefined" and are rejected on input.
+// Soil_Model_Names(n).
 inline constexpr int SOIL_SOFT_CLAY = 1;            // "SoftClay"
 inline constexpr int SOIL_STIFF_CLAY_WATER = 2;     // "StfClyBW"
 inline constexpr int SOIL_STIFF_CLAY_NO_WATER = 3;  // "StfClyAW"
@@ -50,7 +53,10 @@ inline constexpr int SOIL_USER_PY = 14;             // "User p-y"
 inline constexpr int SOIL_SOFT_CLAY_J = 15;         // "SoftClyJ"
 inline constexpr int SOIL_MASSIVE_ROCK = 16;        // "MassRock"
 inline constexpr int SOIL_FROZEN_SOIL = 17;         // "Frz Soil"
-inline constexpr int SOIL_LAST_MODEL = 17;          // highest code with a model
+inline constexpr int SOIL_PISA_CLAY = 18;           // "PISAClay": Cowden clay calibration
+inline constexpr int SOIL_PISA_SAND = 19;           // "PISASand": general Dunkirk sand model
+inline constexpr int SOIL_PISA_CUSTOM = 20;         // "PISACust": the layer's own conic parameters
+inline constexpr int SOIL_LAST_MODEL = 20;          // highest code the reader accepts
 
 // Field-test type codes of the Piedmont residual soil model (i_FieldTestType).
 inline constexpr int FIELD_TEST_SPT = 1;  // Standard Penetration Test, uses rd_SPT_N60
@@ -87,6 +93,10 @@ struct Soil_Profile_Record {
   List<double, MAX_PROFILE_POINTS> rd_GSI;              // geological strength index
   List<double, MAX_PROFILE_POINTS> rd_MassRock_Value4;  // fourth value of the massive-rock line,
                                                         // kept for the massive-rock model
+  // Monopile (PISA) layers: undrained shear strength s_u in rd_c (clay and
+  // custom), effective unit weight in rd_Gamma, and:
+  List<double, MAX_PROFILE_POINTS> rd_G0;  // small-strain shear modulus G_0 (cohesion units)
+  List<double, MAX_PROFILE_POINTS> rd_DR;  // relative density D_R, percent (sand and custom)
 };
 
 // One user-input p-y curve (User p-y layers), at a profile point.
@@ -104,7 +114,7 @@ struct Soil_Records {
 
   // Soil layers, from the top down.
   int32_t i_Number_of_Layers = 0;
-  List<int32_t, MAX_LAYERS> i_SoilLayer_py_Type;  // p-y model code 1..17 (SOIL_* above)
+  List<int32_t, MAX_LAYERS> i_SoilLayer_py_Type;  // p-y model code 1..20 (SOIL_* above)
   List<double, MAX_LAYERS> XLayerTop;     // depth of the layer top below the pile head (depth units)
   List<double, MAX_LAYERS> XLayerBottom;  // depth of the layer bottom below the pile head
   List<double, MAX_LAYERS> rd_kTop;       // subgrade modulus k at the layer top (stiff clays with
@@ -117,6 +127,10 @@ struct Soil_Records {
 
   // Property values at the top (2L-1) and bottom (2L) of every layer.
   Soil_Profile_Record Soil_Profile_Points;
+
+  // Conic parameters and their depth variation of every PISACust layer
+  // (i_Kind PISA_CUSTOM, i_Soil the normalisation); unused for other layers.
+  List<Pisa_Model, MAX_LAYERS> Pisa_Custom;
 
   // User p-y curves at the top (2L-1) and bottom (2L) of every User p-y layer.
   List<User_Py_Curve_Record, MAX_PROFILE_POINTS> User_Py_Curve;

@@ -34,6 +34,8 @@ inline constexpr int INP_CODE_RANGE = 83;       // a code outside its range
 inline constexpr int INP_GEOMETRY = 84;         // impossible bar or strand geometry
 inline constexpr int INP_NOT_POSITIVE = 86;     // a pile section length of 0 or less
 inline constexpr int INP_LAYER_ORDER = 87;      // a soil layer whose bottom lies above its top
+inline constexpr int INP_PISA_VALUE = 91;       // a PISA layer value out of range (s_u, G_0, D_R)
+inline constexpr int INP_PISA_CUSTOM = 92;      // a PISACust parameter line with a bad code
 
 // One free-form read: it starts at the next line, takes values one by one
 // (continuing on further lines), and discards the rest of its last line when

@@ -10,6 +10,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -106,20 +107,20 @@ void Frictional_Resistance(Silt_Curve& cv, double b, double z0, double y_sign) {
   const double phi = cv.phi, g = cv.gamma;
   Sand_Angles an;
   Set_Sand_Angles(phi, K0, an);
-  const double tp = std::tan(phi), tb = std::tan(an.beta), Ka = an.Ka;
+  const double tp = math::tan(phi), tb = math::tan(an.beta), Ka = an.Ka;
   // Active coefficient for sloping ground; at a slope equal to the friction
   // angle the root is taken as 0 (its limit).
   double Ka_s = Ka;
   if (a > 1.0e-10) {
-    const double cosa = std::cos(a);
-    const double r = std::sqrt(std::fmax(cosa * cosa - std::cos(phi) * std::cos(phi), 0.0));
+    const double cosa = math::cos(a);
+    const double r = std::sqrt(std::fmax(cosa * cosa - math::cos(phi) * math::cos(phi), 0.0));
     Ka_s = (cosa - r) * cosa / (cosa + r);
   }
   double D = 1.0;
   cv.Pst = fn_Sand_Wedge_Pst(an, b, g, cv.z, Ka_s, a > 1.0e-10, a, fn_Deflects_With_Slope(y_sign, s), D);
   // The powers of tan(beta) as the silt criteria has them (not the products
   // of the sand models, which can differ in the last bit).
-  cv.Psd = (K0 * tp * std::pow(tb, 4) + Ka * (std::pow(tb, 8) - 1.0)) * b * g * z0;
+  cv.Psd = (K0 * tp * math::pow(tb, 4) + Ka * (math::pow(tb, 8) - 1.0)) * b * g * z0;
   if (D <= 1.0e-10 && a > 1.0e-10) cv.Pst = cv.Psd;
   cv.Pu_phi = std::fmin(cv.Pst, cv.Psd);
 }
@@ -146,7 +147,7 @@ void Curve_Shape(Silt_Curve& cv, double b) {
   // pu = pm: the parabola is the level pm, met by the initial line at pm / kz.
   cv.flat = cv.m == 0.0 && cv.pm != 0.0;
   if (cv.n != 0.0)
-    cv.Cbar = cv.pm / std::pow(cv.ym, 1.0 / cv.n);
+    cv.Cbar = cv.pm / math::pow(cv.ym, 1.0 / cv.n);
   else
     cv.Cbar = cv.flat ? cv.pm : 0.0;
   cv.yk = 0.0;
@@ -154,7 +155,7 @@ void Curve_Shape(Silt_Curve& cv, double b) {
     if (cv.flat)
       cv.yk = cv.pm / kz;
     else if (cv.n != 0.0 && cv.n != 1.0)
-      cv.yk = std::pow(cv.Cbar / kz, cv.n / (cv.n - 1.0));
+      cv.yk = math::pow(cv.Cbar / kz, cv.n / (cv.n - 1.0));
   }
   if (!std::isfinite(cv.yk)) cv.yk = 0.0;
 }
@@ -166,7 +167,7 @@ double fn_Silt_p(const Silt_Curve& cv, double y) {
   if (y <= cv.yk)
     p = initial;
   else if (y <= cv.ym)
-    p = cv.n != 0.0 ? cv.Cbar * std::pow(y, 1.0 / cv.n) : cv.Cbar;
+    p = cv.n != 0.0 ? cv.Cbar * math::pow(y, 1.0 / cv.n) : cv.Cbar;
   else if (y <= cv.yu)
     p = cv.pm + cv.m * (y - cv.ym);
   else
@@ -304,7 +305,7 @@ void Py_Cemented_Silt(int L) {
                         "strength clay layer."});
       return;
     }
-    const double cos_t = std::cos(theta), cos_p = std::cos(cv.phi);
+    const double cos_t = math::cos(theta), cos_p = math::cos(cv.phi);
     if (cos_t * cos_t - cos_p * cos_p < 1.0e-10 && cv.c <= 0.0) {
       Error_Block(11, {"An error was detected in the input data when computing a p-y.",
                        "curve using the criteria for silt for layer " + fmt::I0(L) + ".",

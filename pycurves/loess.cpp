@@ -6,6 +6,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -34,7 +35,7 @@ struct Loess_Curve {
 // Secant p / y of the curve at deflection y >= 0; Ei at y = 0, its limit.
 double fn_Loess_Secant(const Loess_Curve& cv, double y) {
   const double r = y / cv.yref;
-  return cv.Ei / (1.0 + (1.0 + 0.1 * std::exp(-r)) * r);
+  return cv.Ei / (1.0 + (1.0 + 0.1 * math::exp(-r)) * r);
 }
 
 void Report_Loess_Curve(const Py_Point& pt, const Loess_Curve& cv) {
@@ -95,7 +96,7 @@ void Py_Loess(int L) {
     cv.adjusted = pt.x < 2.0 * b;
     if (cv.adjusted) cv.qc *= pt.x / (2.0 * b) + 0.5;
     cv.pu0 = PU_FACTOR * cv.qc;
-    cv.pu = b * cv.pu0 / (1.0 + CYCLE_FACTOR * std::log(cv.N));
+    cv.pu = b * cv.pu0 / (1.0 + CYCLE_FACTOR * math::log(cv.N));
     cv.Ei = cv.pu / cv.yref;
     if (pt.report) {
       Report_Loess_Curve(pt, cv);

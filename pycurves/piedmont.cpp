@@ -6,6 +6,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -65,7 +66,7 @@ double fn_Piedmont_Ei(int test, double v, int iunits) {
 // p on the curve at deflection y >= 0 (before multipliers).
 double fn_Piedmont_p(double Ei, double b, double y) {
   if (y < Y1_FACTOR * b) return Ei * b * y;
-  if (y < Y2_FACTOR * b) return Ei * b * y * (1.0 - LOG_FACTOR * std::log(1000.0 * y / b));
+  if (y < Y2_FACTOR * b) return Ei * b * y * (1.0 - LOG_FACTOR * math::log(1000.0 * y / b));
   return PLATEAU_FACTOR * b * b * Ei;
 }
 

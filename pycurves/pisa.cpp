@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/portable_math.h"
 #include "engine/run_control.h"
 
 namespace ormyx {
@@ -132,7 +133,7 @@ double fn_Pisa_Rule_Value(const Pisa_Rule& r, double D_R, double z_over_D, doubl
   const double P1 = r.rd_P1 + r.rd_P1_DR * D_R;
   const double P2 = r.rd_P2 + r.rd_P2_DR * D_R;
   if (r.i_Form == PISA_LINEAR) return P1 + P2 * zeta;
-  if (r.i_Form == PISA_EXPONENTIAL) return P1 + P2 * std::exp(r.rd_P3 * zeta);
+  if (r.i_Form == PISA_EXPONENTIAL) return P1 + P2 * math::exp(r.rd_P3 * zeta);
   return 0.0;
 }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_state.h"
 #include "pycurves/py_models.h"
 #include "pycurves/soil_properties.h"
@@ -49,6 +50,16 @@ const Py_Model_Entry PY_MODEL_TABLE[] = {
      INTERFACE_OTHER, KEEPS_NOTHING, false},
     {"Elast SG", Py_Elastic_Subgrade, PY_ROCK, nullptr, EQUIV_NONE,
      INTERFACE_ELASTIC, KEEPS_NOTHING, false},
+    // Monopile layers take z from the ground surface (no layered-soil
+    // correction of their own) and keep their ultimate resistance for the
+    // layers below. At an interface the clay counts as cohesive, the sand as
+    // cohesionless, a custom layer as cohesive where it has an s_u.
+    {"PISAClay", Py_Pisa, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_COHESIVE, RESISTANCE, false},
+    {"PISASand", Py_Pisa, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_COHESIONLESS, RESISTANCE, false},
+    {"PISACust", Py_Pisa, PY_SOIL, nullptr, EQUIV_NONE,
+     INTERFACE_CEMENTED, RESISTANCE, false},
 };
 
 // Point range of layer L from the layer's first and last entries, kept
@@ -177,8 +188,8 @@ double fn_Sloping_Ground_Factor(double y) {
   const double a = std::fabs(s);
   if (std::fabs(y) <= 1.0e-20 || a <= 1.0e-20) return 1.0;
   const bool same = (y > 1.0e-20 && s > 1.0e-20) || (y < -1.0e-20 && s < -1.0e-20);
-  if (same) return 1.0 / (1.0 + std::tan(a));
-  return std::cos(a) * 0.70710677 / std::cos(a + std::numbers::pi / 4.0);
+  if (same) return 1.0 / (1.0 + math::tan(a));
+  return math::cos(a) * 0.70710677 / math::cos(a + std::numbers::pi / 4.0);
 }
 
 bool fn_Soil_Movement_Present() { return RS().prob.load.i_Number_of_Soil_Movement_Points >= 1; }

@@ -28,6 +28,11 @@ void Py_Loess(int L);                   // "KS Loess"
 void Py_Piedmont(int L);                // "Piedmont"
 void Py_Elastic_Subgrade(int L);        // "Elast SG": linear elastic subgrade
 
+// Monopiles: "PISAClay", "PISASand" and "PISACust" (the PISA design models).
+// Each node's secant modulus p/y from the p curve of its node table, the
+// initial slope at y = 0; in report mode the p curve at each output depth.
+void Py_Pisa(int L);
+
 // Equivalent depth of layer L holding the resistance Ftot of the layers
 // above (properties at the layer's first node), for the models that take
 // part in the layered-soil correction.

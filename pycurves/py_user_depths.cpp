@@ -11,6 +11,7 @@
 #include "engine/messages.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
+#include "pycurves/pisa_report.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/py_report.h"
 #include "pycurves/soil_properties.h"
@@ -99,6 +100,7 @@ void Report_Py_Curves_At_Depths() {
   const auto& d = s.prob.load.rd_PrintedPYDepth;
   const double zg = s.prob.soil.rd_GroundSurfaceDepth;
   const int n = Sort_Output_Depths();
+  s.sol.pisa_out.i_Curves = 0;
   Write_Heading(n);
   for (int k = 1; k <= n; ++k)
     if (d[k] < zg) {
@@ -110,11 +112,15 @@ void Report_Py_Curves_At_Depths() {
     for (int k = 1; k <= n; ++k) pm.rd_X[k] = d[k];
     Assign_Points_To_Layers_By(pm.rd_X, n);
     Set_Py_Report_Mode(n);
+    // A monopile (PISA) layer adds a block of its reactions after its p-y
+    // curves, and the base reactions follow once after the depths.
     for (int L = 1; L <= fn_Layer_Count(); ++L) {
       Py_Report_Layer(L);
+      if (!Error_Recorded() && fn_Pisa_Layer(L)) Pisa_Report_Layer(L);
       if (Error_Recorded()) break;
       if (pm.i_TopNodeInLayer(L) != 0) Write_Line(CH_REPORT);
     }
+    if (!Error_Recorded()) Pisa_Report_Base();
     Set_Py_Report_Mode(0);
   }
   Restore_Node_Model();

@@ -13,6 +13,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -169,7 +170,7 @@ struct Weak_Rock_Curve {
 // p on the weak-rock curve at deflection y >= 0 (before multipliers).
 double fn_Weak_Rock_p(const Weak_Rock_Curve& cv, double y) {
   if (y < cv.yA) return cv.Kir * y;
-  const double p = 0.5 * cv.pur * std::pow(y / cv.yrm, 0.25);
+  const double p = 0.5 * cv.pur * math::pow(y / cv.yrm, 0.25);
   return p < cv.pur ? p : cv.pur;
 }
 
@@ -397,12 +398,12 @@ void Py_Weak_Rock(int L) {
     }
     // The initial branch meets the quarter-power curve at y_A; without a
     // positive finite ratio there is no curve (zero modulus or strength).
-    const double ratio = cv.pur / (2.0 * std::pow(cv.yrm, 0.25) * cv.Kir);
+    const double ratio = cv.pur / (2.0 * math::pow(cv.yrm, 0.25) * cv.Kir);
     if (!(ratio > 0.0) || !std::isfinite(ratio)) {
       Write_Input_Error_64(L, xv, cv.pur, cv.Kir);
       return;
     }
-    cv.yA = std::pow(ratio, YA_EXPONENT);
+    cv.yA = math::pow(ratio, YA_EXPONENT);
 
     if (pt.report) {
       Report_Weak_Rock_Curve(pt, cv);

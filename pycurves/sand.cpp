@@ -10,6 +10,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_models.h"
@@ -112,7 +113,7 @@ void Set_Sand_Angles(double phi, double K0, Sand_Angles& an) {
   an.alpha = phi / 2.0;
   an.beta = PI / 4.0 + phi / 2.0;
   an.K0 = K0;
-  const double ta = std::tan(PI / 4.0 - phi / 2.0), tb = std::tan(an.beta);
+  const double ta = math::tan(PI / 4.0 - phi / 2.0), tb = math::tan(an.beta);
   an.Ka = ta * ta;
   an.Kp = tb * tb;
 }
@@ -124,14 +125,14 @@ bool fn_Deflects_With_Slope(double y, double s) {
 double fn_Sand_Wedge_Pst(const Sand_Angles& an, double b, double gamma, double z, double Kas, bool sloping,
                          double a, bool same, double& D) {
   const double phi = an.phi, alpha = an.alpha, beta = an.beta, K0 = an.K0;
-  const double tphi = std::tan(phi), talpha = std::tan(alpha), tbeta = std::tan(beta);
-  const double sbeta = std::sin(beta), calpha = std::cos(alpha), tbmp = std::tan(beta - phi);
+  const double tphi = math::tan(phi), talpha = math::tan(alpha), tbeta = math::tan(beta);
+  const double sbeta = math::sin(beta), calpha = math::cos(alpha), tbmp = math::tan(beta - phi);
   D = 1.0;
   double Pst = gamma * z *
                (K0 * z * tphi * sbeta / (tbmp * calpha) + tbeta / tbmp * (b + z * tbeta * talpha) +
                 K0 * z * tbeta * (tphi * sbeta - talpha) - Kas * b);
   if (sloping) {
-    const double tt = std::tan(a) * tbeta;
+    const double tt = math::tan(a) * tbeta;
     D = same ? 1.0 + tt : 1.0 - tt;
     if (D > 1.0e-20) {
       const double t = tt / D;
@@ -145,8 +146,8 @@ double fn_Sand_Wedge_Pst(const Sand_Angles& an, double b, double gamma, double z
 }
 
 void Set_Sand_Depth_Constants(const Sand_Angles& an, double b, Sand_Depth_Constants& dc) {
-  const double ta = std::tan(an.alpha), tb = std::tan(an.beta), tphi = std::tan(an.phi);
-  dc.C1 = tb * (ta * an.Kp + (std::sin(an.beta) * (1.0 / std::cos(an.alpha) + 1.0) * tphi - ta) * an.K0);
+  const double ta = math::tan(an.alpha), tb = math::tan(an.beta), tphi = math::tan(an.phi);
+  dc.C1 = tb * (ta * an.Kp + (math::sin(an.beta) * (1.0 / math::cos(an.alpha) + 1.0) * tphi - ta) * an.K0);
   dc.C2 = an.Kp - an.Ka;
   dc.C3 = an.Kp * an.Kp * (an.Kp + an.K0 * tphi) - an.Ka;
   dc.zr = (dc.C3 - dc.C2) * b / dc.C1;
@@ -161,7 +162,7 @@ bool Sand_Wedge_And_Flow(const Py_Point& pt, Sand_Criteria model, const Sand_Ang
 
   // Active coefficient for sloping ground. In layers below the first the
   // test matters only where the square root is needed, on sloping ground.
-  const double ca = std::cos(a), cphi = std::cos(phi);
+  const double ca = math::cos(a), cphi = math::cos(phi);
   const double root = ca * ca - cphi * cphi;
   w.Ka_slope = Ka;
   if (root < 1.0e-10) {
@@ -184,7 +185,7 @@ bool Sand_Wedge_And_Flow(const Py_Point& pt, Sand_Criteria model, const Sand_Ang
   // Flow around the pile, always with the level-ground Ka: at the true depth,
   // except in the API criteria on sloping ground.
   const double zd = (model == SAND_API && a > 1.0e-10) ? z : pt.z0;
-  const double tbeta = std::tan(an.beta), tphi = std::tan(an.phi);
+  const double tbeta = math::tan(an.beta), tphi = math::tan(an.phi);
   const double tb2 = tbeta * tbeta, tb4 = tb2 * tb2, tb8 = tb4 * tb4;
   w.Psd = (K0 * tphi * tb4 + Ka * (tb8 - 1.0)) * b * gamma * zd;
 
@@ -212,13 +213,13 @@ double fn_Default_k(double phi_deg, double gamma) {
   // curve, sand above the water table the upper one, in either unit system.
   if (iunits == US_UNITS) {
     if (gamma <= K_US_GAMMA_SPLIT)
-      return phi_deg <= 40.0 ? K_US_COEF * std::pow(phi_deg, K_EXP_WET) : K_US_MAX;
-    return phi_deg <= 40.0 ? K_US_DRY_COEF * std::pow(phi_deg, K_EXP_DRY) : K_US_DRY_MAX;
+      return phi_deg <= 40.0 ? K_US_COEF * math::pow(phi_deg, K_EXP_WET) : K_US_MAX;
+    return phi_deg <= 40.0 ? K_US_DRY_COEF * math::pow(phi_deg, K_EXP_DRY) : K_US_DRY_MAX;
   }
   if (iunits == SI_UNITS) {
     if (gamma <= K_SI_GAMMA_SPLIT)
-      return phi_deg <= 40.0 ? K_SI_WET_COEF * std::pow(phi_deg, K_EXP_WET) : K_SI_WET_MAX;
-    return phi_deg <= 40.0 ? K_SI_DRY_COEF * std::pow(phi_deg, K_EXP_DRY) : K_SI_DRY_MAX;
+      return phi_deg <= 40.0 ? K_SI_WET_COEF * math::pow(phi_deg, K_EXP_WET) : K_SI_WET_MAX;
+    return phi_deg <= 40.0 ? K_SI_DRY_COEF * math::pow(phi_deg, K_EXP_DRY) : K_SI_DRY_MAX;
   }
   Write_Runtime_Error_13();
   return 0.0;

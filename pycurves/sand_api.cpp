@@ -8,6 +8,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -40,7 +41,7 @@ struct API_Curve {
 double fn_API_p(const API_Curve& cv, double y) {
   const double APu = cv.A * cv.Pu;
   if (cv.z < 1.0e-10 || !(APu > 0.0)) return 0.0;
-  return APu * std::tanh(cv.kz * y / APu);
+  return APu * math::tanh(cv.kz * y / APu);
 }
 
 void Write_Friction_Error_1(int L) {
@@ -130,8 +131,8 @@ void Py_API_Sand(int L) {
     Set_Sand_Angles(phi, fn_Sand_K0(SAND_API), cv.an);
     if (!Sand_Wedge_And_Flow(pt, SAND_API, cv.an, cv.gamma, cv.z, cv.w)) return;
     const Sand_Angles& an = cv.an;
-    const double ta = std::tan(an.alpha), tb = std::tan(an.beta), tphi = std::tan(phi);
-    cv.C1 = tb * (an.Kp * ta + an.K0 * (tphi * std::sin(an.beta) * (1.0 / std::cos(an.alpha) + 1.0) - ta));
+    const double ta = math::tan(an.alpha), tb = math::tan(an.beta), tphi = math::tan(phi);
+    cv.C1 = tb * (an.Kp * ta + an.K0 * (tphi * math::sin(an.beta) * (1.0 / math::cos(an.alpha) + 1.0) - ta));
     cv.C2 = an.Kp - an.Ka;
     cv.C3 = an.Kp * an.Kp * (an.K0 * tphi + an.Kp) - an.Ka;
     if (slope > 1.0e-10) {

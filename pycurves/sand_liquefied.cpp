@@ -8,6 +8,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -56,20 +57,20 @@ struct Liquefied_Curve {
 
 // Factors A, B, C and the cap at normalised depth zn (m); Pu in kN/m.
 void Set_Liquefied_Factors(double zn, Liquefied_Curve& cv, double& Pu_kN, double& yu_mm) {
-  cv.A = A_FACTOR * std::pow(zn + 1.0, A_EXPONENT);
-  cv.B = B_FACTOR * std::pow(zn + 1.0, B_EXPONENT);
-  cv.C = C_FACTOR * std::pow(zn + 1.0, C_EXPONENT);
-  const double P150 = cv.A * std::pow(Y_LIMIT * cv.B, cv.C);
+  cv.A = A_FACTOR * math::pow(zn + 1.0, A_EXPONENT);
+  cv.B = B_FACTOR * math::pow(zn + 1.0, B_EXPONENT);
+  cv.C = C_FACTOR * math::pow(zn + 1.0, C_EXPONENT);
+  const double P150 = cv.A * math::pow(Y_LIMIT * cv.B, cv.C);
   Pu_kN = std::fmin(P150, P_CAP);
   cv.capped = P150 >= P_CAP;
-  yu_mm = cv.capped ? std::exp(std::log(P_CAP / cv.A) / cv.C - std::log(cv.B)) : Y_LIMIT;
+  yu_mm = cv.capped ? math::exp(math::log(P_CAP / cv.A) / cv.C - math::log(cv.B)) : Y_LIMIT;
 }
 
 // p (analysis units) at deflection y (analysis units), before multipliers.
 double fn_Liquefied_p(const Liquefied_Curve& cv, double y) {
   const double y_mm = y * (cv.us ? MM_PER_IN : 1000.0);
   const double cap = cv.Pd * cv.Pu;
-  const double p = cv.Pd * cv.A * std::pow(cv.B * y_mm, cv.C) * (cv.us ? LB_IN_PER_KN_M : 1.0);
+  const double p = cv.Pd * cv.A * math::pow(cv.B * y_mm, cv.C) * (cv.us ? LB_IN_PER_KN_M : 1.0);
   return std::fmin(p, cap);
 }
 
@@ -149,7 +150,7 @@ void Py_Liquefied_Sand(int L) {
 
     // Diameter factor relative to the 0.3 m pile of the tests.
     cv.bm = pt.b * len_to_m;
-    cv.Pd = cv.bm <= 0.3 ? cv.bm / 0.3 : 3.81 * std::log(cv.bm) + 5.6;
+    cv.Pd = cv.bm <= 0.3 ? cv.bm / 0.3 : 3.81 * math::log(cv.bm) + 5.6;
 
     // Depth in metres: true depth in the top layer, below it the vertical
     // effective stress over 10 kN/m3.

@@ -8,6 +8,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -46,7 +47,7 @@ double fn_Reese_Raw_p(const Reese_Curve& cv, double y, bool& initial) {
     initial = true;
     return cv.kz * y;
   }
-  if (y > cv.yk && y <= cv.ym) return cv.n == 0.0 ? 0.0 : cv.C * std::pow(y, 1.0 / cv.n);
+  if (y > cv.yk && y <= cv.ym) return cv.n == 0.0 ? 0.0 : cv.C * math::pow(y, 1.0 / cv.n);
   if (y <= cv.yu) return cv.pm + cv.m * (y - cv.ym);
   return cv.pu;
 }
@@ -74,9 +75,9 @@ void Set_Reese_Curve(const Py_Point& pt, Reese_Curve& cv) {
   cv.n = cv.C = cv.yk = cv.pk = 0.0;
   if (z > 0.0) {
     cv.n = cv.pm / (cv.m * cv.ym);
-    cv.C = cv.pm / std::pow(cv.ym, 1.0 / cv.n);
-    cv.yk = std::pow(cv.C / cv.kz, cv.n / (cv.n - 1.0));
-    cv.pk = cv.C * std::pow(cv.yk, 1.0 / cv.n);
+    cv.C = cv.pm / math::pow(cv.ym, 1.0 / cv.n);
+    cv.yk = math::pow(cv.C / cv.kz, cv.n / (cv.n - 1.0));
+    cv.pk = cv.C * math::pow(cv.yk, 1.0 / cv.n);
   } else if (z < 0.0) {
     cv.yk = 2.0 * b;
   }

@@ -7,6 +7,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -67,10 +68,10 @@ double fn_Default_Epsilon50(double c, int iunits) {
 double fn_Soft_Clay_p(const Soft_Clay_Curve& cv, double y) {
   const double y50 = cv.y50;
   if (!cv.cyclic) {
-    if (y <= 8.0 * y50) return 0.5 * cv.pu * std::pow(y / y50, ONE_THIRD);
+    if (y <= 8.0 * y50) return 0.5 * cv.pu * math::pow(y / y50, ONE_THIRD);
     return cv.pu;
   }
-  if (y <= 3.0 * y50) return 0.5 * cv.pu * std::pow(y / y50, ONE_THIRD);
+  if (y <= 3.0 * y50) return 0.5 * cv.pu * math::pow(y / y50, ONE_THIRD);
   if (cv.z >= cv.Xr) return cv.pu_c;
   if (y <= 15.0 * y50) return cv.pu_c + (cv.pu_cz - cv.pu_c) * (y - 3.0 * y50) / (12.0 * y50);
   return cv.pu_cz;

@@ -10,6 +10,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/py_framework.h"
@@ -184,8 +185,8 @@ double fn_Water_Slope_Factor(double y) {
   const double a = std::fabs(s);
   if (std::fabs(y) <= 1.0e-20 || a <= 1.0e-20) return 1.0;
   const bool same = (y > 1.0e-20 && s > 1.0e-20) || (y < -1.0e-20 && s < -1.0e-20);
-  if (same) return 1.0 / (1.0 + std::tan(a));
-  return std::cos(a) * 0.7071067811865476 / std::cos(a + std::numbers::pi / 4.0);
+  if (same) return 1.0 / (1.0 + math::tan(a));
+  return math::cos(a) * 0.7071067811865476 / math::cos(a + std::numbers::pi / 4.0);
 }
 
 // The soil values every stiff clay curve holds.
@@ -283,7 +284,7 @@ double fn_Water_p(const Water_Curve& cv, double y) {
     if (y <= ya)
       p = 0.5 * pc * std::sqrt(y / y50);
     else if (y <= 6.0 * ya)
-      p = pc * (0.5 * std::sqrt(y / y50) - 0.055 * std::pow((y - ya) / ya, 1.25));
+      p = pc * (0.5 * std::sqrt(y / y50) - 0.055 * math::pow((y - ya) / ya, 1.25));
     else if (y <= 18.0 * ya)
       p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50;
     else
@@ -291,7 +292,7 @@ double fn_Water_p(const Water_Curve& cv, double y) {
   } else {
     const double yp = 4.1 * ya;
     if (y <= 0.6 * yp)
-      p = cv.Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+      p = cv.Ac * pc * (1.0 - math::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
     else if (y <= 1.8 * yp)
       p = 0.936 * cv.Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
     else
@@ -429,9 +430,9 @@ struct No_Water_Curve : Stiff_Clay_Soil {
 double fn_No_Water_p(const No_Water_Curve& cv, double y) {
   double p = 0.0;
   if (!cv.cyclic)
-    p = y <= 16.0 * cv.y50 ? 0.5 * cv.pu * std::pow(y / cv.y50, 0.25) : cv.pu;
+    p = y <= 16.0 * cv.y50 ? 0.5 * cv.pu * math::pow(y / cv.y50, 0.25) : cv.pu;
   else
-    p = std::fmin(0.5 * cv.pu * std::pow(y / ((1.0 + 0.6 * std::log10(cv.N)) * cv.y50), 0.25), cv.pu);
+    p = std::fmin(0.5 * cv.pu * math::pow(y / ((1.0 + 0.6 * math::log10(cv.N)) * cv.y50), 0.25), cv.pu);
   if (cv.with_k) p = std::fmin(p, cv.k * cv.z * y);
   return p;
 }
@@ -479,7 +480,7 @@ void Report_No_Water_Curve(const Py_Point& pt, const No_Water_Curve& cv) {
   Py_Report_Curve_Heading();
   const double y16 = 16.0 * cv.y50;
   const double ye = (cv.cyclic && !cv.with_k)
-                        ? double(18.75f) * (double(9.6f) * std::log10(cv.N) + 16.0) * cv.y50 / 15.0
+                        ? double(18.75f) * (double(9.6f) * math::log10(cv.N) + 16.0) * cv.y50 / 15.0
                         : double(16.8f) * cv.y50;
   for (int j = 1; j <= CURVE_POINTS; ++j) {
     double y = 0.0;
@@ -537,7 +538,7 @@ void Py_Stiff_Clay_No_Water_Layer(int L, bool with_k) {
       if (y >= yt)
         Es = pt.pm * fn_No_Water_p(cv, y) / y / pt.ym;
       else  // the static secant modulus at yt
-        Es = (pt.pm / pt.ym) * 0.5 * cv.pu * std::pow(cv.y50 / yt, 0.75) / cv.y50;
+        Es = (pt.pm / pt.ym) * 0.5 * cv.pu * math::pow(cv.y50 / yt, 0.75) / cv.y50;
     }
     pm.rd_SoilModulus(k) = Es;
     Py_Store_Soil_Force(pt);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/portable_math.h"
+
 namespace ormyx {
 
 namespace {
@@ -40,21 +42,21 @@ void Place_Bars_In_Circle(Coordinate_List& x, Coordinate_List& y, double D, doub
     const double theta = (i - 1) * step;
     if (b == 1) {
       if (n == 1) break;  // the single bar at the centre
-      x[i] = R * std::cos(theta);
-      y[i] = R * std::sin(theta);
+      x[i] = R * math::cos(theta);
+      y[i] = R * math::sin(theta);
     } else if (b == 2 && n == 1) {
       x[1] = -d / 2.0;
       x[2] = d / 2.0;
     } else {
       const int k = b * (i - 1);
-      x[k + 1] = R * std::cos(theta - alpha / 2.0);
-      y[k + 1] = R * std::sin(theta - alpha / 2.0);
-      x[k + 2] = R * std::cos(theta + alpha / 2.0);
-      y[k + 2] = R * std::sin(theta + alpha / 2.0);
+      x[k + 1] = R * math::cos(theta - alpha / 2.0);
+      y[k + 1] = R * math::sin(theta - alpha / 2.0);
+      x[k + 2] = R * math::cos(theta + alpha / 2.0);
+      y[k + 2] = R * math::sin(theta + alpha / 2.0);
       if (b == 3) {
         const double r3 = R - d * SIN_60;
-        x[k + 3] = r3 * std::cos(theta);
-        y[k + 3] = r3 * std::sin(theta);
+        x[k + 3] = r3 * math::cos(theta);
+        y[k + 3] = r3 * math::sin(theta);
       }
     }
   }

@@ -9,6 +9,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "section/materials.h"
@@ -85,12 +86,12 @@ double fn_fck_MPa(const EI_Vars& EI) {
 double fn_EC2_eps_cu2(double fck) {
   if (fck <= 50.0) return 0.0035;
   const double f = fck < 90.0 ? fck : 90.0;
-  return 0.0026 + 0.035 * std::pow((90.0 - f) / 100.0, 4.0);
+  return 0.0026 + 0.035 * math::pow((90.0 - f) / 100.0, 4.0);
 }
 double fn_EC2_eps_c2(double fck) {
   if (fck <= 50.0) return 0.002;
   const double f = fck < 90.0 ? fck : 90.0;
-  return 0.002 + 0.000085 * std::pow(f - 50.0, 0.53);
+  return 0.002 + 0.000085 * math::pow(f - 50.0, 0.53);
 }
 
 // Strain plane of the nominal diagram at neutral-axis depth c: crushing

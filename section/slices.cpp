@@ -4,6 +4,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "section/section_model.h"
@@ -49,8 +50,8 @@ double fn_Circular_Segment_Area(double D, double s) {
   double c = 1.0 - 2.0 * s / D;
   if (c > 1.0) c = 1.0;
   if (c < -1.0) c = -1.0;
-  const double alpha = std::fabs(c) < 1e-12 ? PI / 2.0 : std::acos(c);
-  return D * D / 8.0 * (2.0 * alpha - std::sin(2.0 * alpha));
+  const double alpha = std::fabs(c) < 1e-12 ? PI / 2.0 : math::acos(c);
+  return D * D / 8.0 * (2.0 * alpha - math::sin(2.0 * alpha));
 }
 
 double fn_Polygon_Area_Below(int n, const List<double, MAX_POLY_POINTS>& x,

@@ -17,6 +17,7 @@
 #include "solution/length_study.h"
 #include "solution/lrfd_loads.h"
 #include "solution/pile_model.h"
+#include "solution/pisa_beam.h"
 #include "engine/plot_records.h"
 #include "solution/py_interface.h"
 #include "solution/results.h"
@@ -394,6 +395,7 @@ void Analyse_Case(int c, Case_Mode mode) {
       if (Error_Recorded()) return;
     }
   }
+  Start_Pisa_Reactions();
 
   Set_Case_Loads(c);
   if (o.i_Analysis_Type >= ANALYSIS_LATERAL) {
@@ -448,6 +450,7 @@ void Analyse_Case(int c, Case_Mode mode) {
     else
       Compute_Soil_Moduli(i);
     if (Error_Recorded()) return;
+    Update_Pisa_Reactions();
     if (reported && i == 1 && !Check_Layer_Coverage()) return;
     if (o.i_Analysis_Type >= ANALYSIS_LATERAL) {
       Update_Stiffness();

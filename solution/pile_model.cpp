@@ -8,9 +8,11 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "pycurves/soil_properties.h"
+#include "solution/pisa_beam.h"
 
 namespace ormyx {
 
@@ -71,7 +73,7 @@ void Build_Nodes_For_Length(double length) {
   const int n = N + 1;
   pm.i_Number_of_Nodes = n;
   pm.rd_h = pm.rd_PileLength / N;
-  const double cb = std::cos(s.prob.load.rd_BatterAngle);
+  const double cb = math::cos(s.prob.load.rd_BatterAngle);
   const bool lrfd = s.prob.opt.b_UseLRFD != L_FALSE;
   for (int k = 1; k <= n; ++k) {
     // The tip lies at the pile length exactly, also for its load and depth.
@@ -230,6 +232,7 @@ void Fill_Node_Tables(int n) {
     v.section = Section_Properties_At_X(pm.rd_X[k]);
     Read_Node_Soil(pm.rd_Depth[k], pm.rd_X[k], v.soil);
   }
+  Fill_Pisa_Curves(n);
 }
 
 void Interpolate_Soil_Movement() {

@@ -8,7 +8,9 @@
 #include "engine/format.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
+#include "pycurves/pisa_report.h"
 #include "solution/pile_model.h"
+#include "solution/pisa_beam.h"
 #include "engine/plot_records.h"
 #include "solution/stiffness_matrix.h"
 
@@ -50,9 +52,20 @@ void Compute_Node_Results(int k) {
   const Node_Array& y = pm.rd_Y;
   double curv = 0.0, M = 0.0, V = 0.0, S = 0.0, eic = 0.0;
 
+  // Distributed moment (PISA layers) of the half-intervals beside node k:
+  // the shear carries their mean (the solver's central differences).
+  const bool pisa = fn_Pile_Has_Pisa();
+  auto m_mean = [&](int j) { return (pm.rd_HalfMoment[j - 1] + pm.rd_HalfMoment[j]) / 2.0; };
+
   if (k == n) {
     V = st.sol.solver.rd_TipShear;
     S = (y[n] - y[n - 1]) / h;
+    if (pisa && pm.b_PisaBase != 0) {
+      // The tip carries the base shear and the base moment: EI y'' = -M_B.
+      V += pm.rd_BaseShear;
+      M = -pm.rd_BaseMoment;
+      if (R[n] != 0.0) curv = M / R[n];
+    }
   } else if (k > 1) {
     curv = (y[k + 1] - 2.0 * y[k] + y[k - 1]) / h2;
     M = R[k] * curv;
@@ -65,6 +78,7 @@ void Compute_Node_Results(int k) {
                    R[k - 1] * (y[k] - 2.0 * y[k - 1] + y[k - 2])) /
                       (2.0 * h3);
     }
+    if (pisa) V -= m_mean(k);
     eic = R[k];
   } else {
     curv = (y[2] - 2.0 * y[1] + y[0]) / h2;
@@ -75,9 +89,13 @@ void Compute_Node_Results(int k) {
       const double M2 = R[2] * (y[3] - 2.0 * y[2] + y[1]) / h2;
       const double M3 = R[3] * (y[4] - 2.0 * y[3] + y[2]) / h2;
       V = Q * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
+      // The distributed moment at the head, extrapolated from the two
+      // half-intervals below it.
+      if (pisa) V -= (3.0 * pm.rd_HalfMoment[1] - pm.rd_HalfMoment[2]) / 2.0;
     } else {
       S = (y[2] - y[0]) / (2.0 * h);
       V = Q * S + (R[2] * (y[3] - 2.0 * y[2] + y[1]) - R[1] * (y[1] - 2.0 * y[0] + y[-1])) / (2.0 * h3);
+      if (pisa) V -= m_mean(1);
     }
     eic = R[1];
     const int t = lc.i_LoadingType;
@@ -216,6 +234,7 @@ void Verify_Node_Equilibrium(int a) {
     r.i_NodeMaxMomentImbalance = r.i_NodeMaxForceImbalance = 0;
   }
   const bool tip = (a == n + 1);
+  const bool pisa = fn_Pile_Has_Pisa();
   const double Ma = tip ? 0.0 : r.rd_Moment[a];
   double D = (Ma - r.rd_Eq_M1) / (2.0 * h);
   double S, middle;
@@ -225,15 +244,29 @@ void Verify_Node_Equilibrium(int a) {
   } else {
     S = (y[n] - y[n - 1]) / h;
     middle = 0.0;
+    if (pisa && pm.b_PisaBase != 0) middle = -pm.rd_BaseMoment;
   }
   const double T = Q * S;
   if (tip) D = -T;
-  const double V1 = r.rd_Eq_V + r.rd_Eq_S * Q;
+  double V1 = r.rd_Eq_V + r.rd_Eq_S * Q;
   const double w1 = pm.rd_SoilForce[a - 2] - pm.rd_SoilModulus[a - 2] * y[a - 2];
   const double w2 = pm.rd_SoilForce[a - 1] - pm.rd_SoilModulus[a - 1] * y[a - 1];
-  double If = V1 - (T + D) + (w1 + w2) * h / 2.0;
+  // PISA layers: the shears carry the mean distributed moment of the
+  // half-intervals beside their node, the segment its own distributed
+  // moment, and the tip the base shear (the base moment is the tip's
+  // moment above).
+  double mV2 = 0.0, mSeg = 0.0;
+  if (pisa) {
+    const Node_Array& m = pm.rd_HalfMoment;
+    V1 -= (m[a - 3] + m[a - 2]) / 2.0;
+    if (!tip) mV2 = (m[a - 2] + m[a - 1]) / 2.0;
+    mSeg = m[a - 2] * h;
+  }
+  double If = V1 - (T + D - mV2) + (w1 + w2) * h / 2.0;
   if (tip) If -= st.sol.solver.rd_TipShear;
-  const double Im = (V1 + w1 * h / 2.0) * h + Q * (y[a - 2] - y[a - 1]) + (r.rd_Eq_M1 - middle);
+  if (tip && pisa) If -= pm.rd_BaseShear;
+  double Im = (V1 + w1 * h / 2.0) * h + Q * (y[a - 2] - y[a - 1]) + (r.rd_Eq_M1 - middle);
+  if (pisa) Im += mSeg;
   if (std::fabs(Im) > std::fabs(r.rd_MaxMomentImbalance)) {
     r.rd_MaxMomentImbalance = Im;
     r.i_NodeMaxMomentImbalance = a;
@@ -382,6 +415,187 @@ void Summary_Line(const char* label, double v, const char* unit) {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// Monopile (PISA) reactions in the case report and the closing plot records.
+
+namespace {
+
+// Node values of the PISA reactions: the distributed moment and its secant
+// stiffness as the average of the two adjacent half-intervals (one-sided at
+// the head and tip), the ultimate m likewise (the sand's with |p| of the
+// half-interval, the mean of its nodes' |p|), and the ultimate p of the node.
+struct Pisa_Node_Values {
+  bool pisa = false;
+  double m = 0.0, k_m = 0.0, m_u = 0.0, p_u = 0.0;
+};
+
+double fn_Half_Moment_Ultimate(int j) {
+  const Run_State& st = RS();
+  const Pile_Model& pm = st.sol.pile;
+  if (pm.b_Pisa[j] == L_FALSE) return 0.0;
+  const Node_Array& p = st.sol.res.rd_SoilReaction;
+  return fn_Pisa_Ultimate_Reaction(pm.pisa_half(j), PISA_M, 0.5 * (std::fabs(p[j]) + std::fabs(p[j + 1])));
+}
+
+Pisa_Node_Values fn_Pisa_Node_Values(int k) {
+  const Pile_Model& pm = RS().sol.pile;
+  const int n = pm.i_Number_of_Nodes;
+  Pisa_Node_Values v;
+  v.pisa = pm.b_Pisa[k] != L_FALSE;
+  const int lo = k > 1 ? k - 1 : k, hi = k < n ? k : k - 1;  // half-intervals j + 1/2, lo <= j <= hi
+  if (hi >= 1 && lo <= hi) {
+    const double w = 1.0 / (hi - lo + 1);
+    for (int j = lo; j <= hi; ++j) {
+      v.m += w * pm.rd_HalfMoment[j];
+      v.k_m += w * pm.rd_HalfMomentStiffness[j];
+      v.m_u += w * fn_Half_Moment_Ultimate(j);
+    }
+  }
+  if (v.pisa) v.p_u = fn_Pisa_Ultimate_Reaction(pm.pisa_node(k), PISA_P, 0.0) * pm.node(k).soil.rd_pMultiplier;
+  return v;
+}
+
+double fn_Base_Rotation() {
+  const Pile_Model& pm = RS().sol.pile;
+  const int n = pm.i_Number_of_Nodes;
+  return (pm.rd_Y[n + 1] - pm.rd_Y[n - 1]) / (2.0 * pm.rd_h);
+}
+
+double fn_Base_Ultimate(int r) {
+  const Pile_Model& pm = RS().sol.pile;
+  return pm.b_PisaBase != L_FALSE ? fn_Pisa_Ultimate_Reaction(pm.pisa_base, r, 0.0) : 0.0;
+}
+
+// A mobilisation |reaction| / ultimate, blank where there is no ultimate.
+void Write_Mobilisation(double reaction, double ultimate) {
+  if (ultimate > 0.0)
+    Write_Number(std::fabs(reaction) / ultimate, 11);
+  else
+    Write_Blanks(11);
+}
+
+void Write_Pisa_Table(int c, bool us, bool si) {
+  const Run_State& st = RS();
+  const Pile_Model& pm = st.sol.pile;
+  const Node_Results& r = st.sol.res;
+  const int n = pm.i_Number_of_Nodes;
+  const int inc = st.prob.opt.i_PrintIncrement >= 1 ? st.prob.opt.i_PrintIncrement : 1;
+  Write_Line(CH_REPORT);
+  Write_Line(CH_REPORT, "Monopile (PISA) Soil Reactions for Load Case " + fmt::I0(c) + ":");
+  Write_Line(CH_REPORT);
+  Write_Line(CH_REPORT,
+             "   Depth    Deflect.    Slope     Soil Res.  Mobilized   Distrib.    Moment    Mobilized");
+  Write_Line(CH_REPORT,
+             "     X         y          S           p       p / p_u    Moment m  Stiff. k_m   m / m_u");
+  if (us)
+    Write_Line(CH_REPORT,
+               "   feet      inches    radians     lb/in               in-lb/in    lbs/rad");
+  else if (si)
+    Write_Line(CH_REPORT,
+               "   meters    meters    radians      kN/m                kN-m/m      kN/rad");
+  else
+    Write_Line(CH_REPORT,
+               "     L          L      radians      F/L                  F-L/L       F/rad");
+  Write_Line(CH_REPORT,
+             "---------- ---------- ---------- ---------- ---------- ---------- ---------- ----------");
+  for (int k = 1; k <= n; ++k) {
+    if ((k - 1) % inc != 0) continue;
+    const Pisa_Node_Values v = fn_Pisa_Node_Values(k);
+    Write_Number(us ? pm.rd_X[k] / 12.0 : pm.rd_X[k], 10);
+    Write_Number(Small_To_Zero(pm.rd_Y[k]), 11);
+    Write_Number(r.rd_Slope[k], 11);
+    Write_Number(r.rd_SoilReaction[k], 11);
+    Write_Mobilisation(r.rd_SoilReaction[k], v.p_u);
+    Write_Number(Small_To_Zero(v.m), 11);
+    Write_Number(v.k_m, 11);
+    Write_Mobilisation(v.m, v.m_u);
+    End_Line();
+  }
+  Write_Line(CH_REPORT);
+  if (pm.b_PisaBase == L_FALSE) {
+    Write_Line(CH_REPORT, "No base shear or base moment: the pile tip does not lie in a PISA layer.");
+  } else {
+    const std::string fu(RS().labels.force.trimmed());
+    const std::string mu(RS().labels.moment.trimmed());
+    auto line = [](const char* label, double v, const std::string& unit, double ultimate) {
+      Put(CH_REPORT, label);
+      Write_Number(v, 14);
+      Put(CH_REPORT, " " + unit);
+      if (ultimate > 0.0) Put(CH_REPORT, ", mobilized " + fmt::F(std::fabs(v) / ultimate, 7, 4));
+      End_Line();
+    };
+    line("Base shear at the pile tip, H_B      = ", pm.rd_BaseShear, fu, fn_Base_Ultimate(PISA_HB));
+    line("Base moment at the pile tip, M_B     = ", pm.rd_BaseMoment, mu, fn_Base_Ultimate(PISA_MB));
+  }
+  Write_Line(CH_REPORT);
+}
+
+// The values of load case c kept for the closing plot records.
+void Keep_Pisa_Case(int c) {
+  Run_State& st = RS();
+  const Pile_Model& pm = st.sol.pile;
+  Pisa_Output_State& out = st.sol.pisa_out;
+  const int n = pm.i_Number_of_Nodes;
+  if (c < 1 || c > MAX_CASES || n < 1 || n > MAX_NODES) return;
+  out.b_Pile = L_TRUE;
+  out.b_Base = pm.b_PisaBase != L_FALSE ? L_TRUE : L_FALSE;
+  if (c > out.i_Cases) out.i_Cases = c;
+  out.i_Nodes = n;
+  for (int k = 1; k <= n; ++k) {
+    const Pisa_Node_Values v = fn_Pisa_Node_Values(k);
+    out.rd_NodeMoment(c, k) = v.m;
+    out.rd_NodeMomentStiffness(c, k) = v.k_m;
+    out.rd_NodeMomentUltimate(c, k) = v.m_u;
+    out.rd_NodeLoadUltimate(k) = v.p_u;
+    out.b_NodePisa(k) = v.pisa ? L_TRUE : L_FALSE;
+  }
+  Pisa_Output_Case& b = out.base(c);
+  b = Pisa_Output_Case{};
+  if (pm.b_PisaBase == L_FALSE) return;
+  b.rd_BaseShear = pm.rd_BaseShear;
+  b.rd_BaseMoment = pm.rd_BaseMoment;
+  b.rd_BaseShearStiffness = pm.rd_BaseShearStiffness;
+  b.rd_BaseMomentStiffness = pm.rd_BaseMomentStiffness;
+  b.rd_BaseRotation = fn_Base_Rotation();
+  b.rd_BaseShearUltimate = fn_Base_Ultimate(PISA_HB);
+  b.rd_BaseMomentUltimate = fn_Base_Ultimate(PISA_MB);
+}
+
+}  // namespace
+
+void Write_Pisa_Plot_Records() {
+  const Run_State& st = RS();
+  const Pisa_Output_State& out = st.sol.pisa_out;
+  if (out.b_Pile == L_FALSE) return;
+  const int nodes = out.i_Nodes;
+  const bool base = out.b_Base != L_FALSE;
+  Write_Plot_Line_17(out.i_Cases, nodes, out.i_Curves, base ? 1 : 0);
+  for (int i = 1; i <= out.i_Curves; ++i) {
+    const Pisa_Output_Curve& k = out.curve(i);
+    const int r = k.i_Reaction;
+    const Pisa_Curve& cv = k.curve;
+    const Pisa_Curves c = fn_Pisa_Curves_Of(k.i_Soil, k.b_ScaledByP, r, cv);
+    Write_Plot_Line_18(r, PISA_CURVE_POINTS, fn_Pisa_Conic_Fault(cv.conic), k.i_Layer, k.rd_Depth,
+                       cv.conic.rd_Xu, cv.conic.rd_n, cv.conic.rd_k, cv.conic.rd_Yu,
+                       cv.rd_ArgumentScale, fn_Pisa_Reaction_Scale(c, r, k.rd_pAbs), i);
+    for (int j = 1; j <= PISA_CURVE_POINTS; ++j) {
+      double a = 0.0, v = 0.0;
+      Pisa_Curve_Point(c, r, k.rd_pAbs, j, a, v);
+      Write_Plot_Line_19(a, v, j);
+    }
+  }
+  for (int c = 1; c <= out.i_Cases; ++c) {
+    const Pisa_Output_Case& b = out.base(c);
+    Write_Plot_Line_20(c, b.rd_BaseShear, b.rd_BaseMoment, b.rd_BaseShearStiffness,
+                       b.rd_BaseMomentStiffness, b.rd_BaseRotation, b.rd_BaseShearUltimate,
+                       b.rd_BaseMomentUltimate);
+    for (int k = 1; k <= nodes; ++k)
+      Write_Plot_Line_21(k, out.b_NodePisa(k) != L_FALSE ? 1 : 0, out.rd_NodeMoment(c, k),
+                         out.rd_NodeMomentStiffness(c, k), out.rd_NodeLoadUltimate(k),
+                         out.rd_NodeMomentUltimate(c, k));
+  }
+}
+
 void Write_Pile_Response(int c, int iterations) {
   Run_State& st = RS();
   const Problem_Options& o = st.prob.opt;
@@ -456,6 +670,10 @@ void Write_Pile_Response(int c, int iterations) {
       Write_Line(CH_REPORT, "* The above values of total stress are combined axial and bending stress. ");
     }
     Write_Line(CH_REPORT);
+  }
+  if (fn_Pile_Has_Pisa()) {
+    if (!brief && !stiff) Write_Pisa_Table(c, us, si);
+    if (!stiff) Keep_Pisa_Case(c);
   }
 
   if (have_case) {

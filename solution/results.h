@@ -22,4 +22,10 @@ void Verify_Node_Equilibrium(int a);
 // The report and plot records of load case c after its iteration.
 void Write_Pile_Response(int c, int iterations);
 
+// The monopile (PISA) records that close the plot file of a pile with PISA
+// layers (Lines 17 to 21): the curves reported at the printed depths and,
+// per load case, the base reactions and the node values of the distributed
+// moment. Nothing for any other pile.
+void Write_Pisa_Plot_Records();
+
 }  // namespace ormyx

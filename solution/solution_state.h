@@ -15,6 +15,8 @@
 #include <cstdint>
 
 #include "engine/fixed_array.h"
+#include "input/rec_loading.h"
+#include "pycurves/pisa.h"
 #include "section/mei_table.h"
 
 namespace ormyx {
@@ -87,6 +89,22 @@ struct Pile_Model {
   // Section and soil values of node k, filled wherever the nodes are built
   // (Fill_Node_Tables).
   List<Node_Values, MAX_NODES> node;
+
+  // Monopile (PISA) reactions. A node in a PISA layer has its curves at the
+  // node (p) and at the half-interval below it (k + 1/2, the distributed
+  // moment); the base curves are those of the layer holding the tip.
+  Node_Int_Array b_Pisa;                  // L_TRUE for a node in a PISA layer
+  List<Pisa_Curves, MAX_NODES> pisa_node;  // curves at node k
+  List<Pisa_Curves, MAX_NODES> pisa_half;  // curves at the half-interval k + 1/2
+  int32_t b_PisaBase = 0;                 // L_TRUE when the tip lies in a PISA layer
+  int32_t b_PisaAny = 0;                  // L_TRUE when a node or the tip lies in a PISA layer
+  Pisa_Curves pisa_base;                  // base shear and base moment curves
+  Node_Array rd_HalfMomentStiffness;      // secant k_m at k + 1/2 (moment per length per radian)
+  Node_Array rd_HalfMoment;               // distributed moment m at k + 1/2 (moment per length)
+  double rd_BaseShear = 0.0;              // H_B, with the sign of the tip deflection
+  double rd_BaseMoment = 0.0;             // M_B, with the sign of the base rotation
+  double rd_BaseShearStiffness = 0.0;     // K_HB = H_B / y_n
+  double rd_BaseMomentStiffness = 0.0;    // K_MB = M_B / psi_B
 };
 
 // Working arrays and results of the finite-difference beam-column solver.
@@ -208,6 +226,46 @@ struct Length_Study_State {
   List<Length_Point, MAX_LENGTH_POINTS> points;
 };
 
+// Monopile (PISA) outputs kept for the plot records written at the end of
+// the run, after every other record: the curves reported at the printed p-y
+// depths (and the base curves once) and, per load case, the node values of
+// the distributed moment and the base reactions. Written only for a pile
+// with PISA layers.
+inline constexpr int MAX_PISA_OUTPUT_CURVES = 2 * MAX_PRINTED_PY_DEPTHS + 2;  // p and m per printed depth, H_B and M_B
+// (Every member starts at zero bytes, as the run state's reset gives them.)
+struct Pisa_Output_Curve {
+  int32_t i_Reaction = 0;          // PISA_P .. PISA_MB
+  int32_t i_Layer = 0;             // soil layer of the curve (the tip's for the base)
+  int32_t i_Soil = 0;              // normalisation of the curves (Pisa_Curves::i_Soil)
+  int32_t b_ScaledByP = 0;         // the distributed moment scales with |p| (sand)
+  double rd_Depth = 0.0;           // depth below the pile head (the tip's vertical depth for the base)
+  double rd_pAbs = 0.0;            // |p| the sand distributed moment is scaled by (p_u of the depth)
+  Pisa_Curve curve;                // the reaction's conic and scales
+};
+struct Pisa_Output_Case {
+  double rd_BaseShear = 0.0, rd_BaseMoment = 0.0;        // H_B, M_B
+  double rd_BaseShearStiffness = 0.0, rd_BaseMomentStiffness = 0.0;
+  double rd_BaseRotation = 0.0;                          // psi_B
+  double rd_BaseShearUltimate = 0.0, rd_BaseMomentUltimate = 0.0;
+};
+struct Pisa_Output_State {
+  int32_t b_Pile = 0;              // L_TRUE once a load case of a pile with PISA layers is stored
+  int32_t b_Base = 0;              // L_TRUE when its tip lies in a PISA layer
+  int32_t i_Curves = 0;
+  List<Pisa_Output_Curve, MAX_PISA_OUTPUT_CURVES> curve;
+  int32_t i_Cases = 0;             // load cases stored (1 .. i_Cases)
+  int32_t i_Nodes = 0;
+  List<Pisa_Output_Case, MAX_CASES> base;
+  // (case, node): node values of m and k_m (averages of the adjacent
+  // half-intervals) and the ultimate m of the node (the sand's scales with |p|).
+  Table<double, MAX_CASES, MAX_NODES> rd_NodeMoment;
+  Table<double, MAX_CASES, MAX_NODES> rd_NodeMomentStiffness;
+  Table<double, MAX_CASES, MAX_NODES> rd_NodeMomentUltimate;
+  // Per node, the same in every case: in a PISA layer, and the ultimate p.
+  List<int32_t, MAX_NODES> b_NodePisa;
+  List<double, MAX_NODES> rd_NodeLoadUltimate;
+};
+
 struct Solution_State {
   Pile_Model pile;
   Solver_State solver;
@@ -220,6 +278,7 @@ struct Solution_State {
   int32_t b_StiffnessMatrixRun = 0;  // L_TRUE while the stiffness matrix repeats the analysis
   int32_t i_PrintPYCurvesRequested = 0;  // the user-depth p-y request saved before the cases
   Length_Study_State study;          // deflection-length study
+  Pisa_Output_State pisa_out;        // monopile (PISA) outputs for the closing plot records
 };
 
 }  // namespace ormyx

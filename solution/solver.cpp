@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
+#include "solution/pisa_beam.h"
 
 namespace ormyx {
 
@@ -149,29 +150,82 @@ void Solve_Beam_Column(int iteration) {
   sv.rd_TipShear = fn_Tip_Shear(y[n], sv.rd_TipShear);
   const double Vt = sv.rd_TipShear;
 
-  // Tip node: zero moment and the tip shear.
+  // Monopile (PISA) reactions, all zero for other piles. The distributed
+  // moment m = k psi on each half-interval acts as a tension k there: the
+  // thrust term Q h^2 of a coefficient becomes (Q - k) h^2, k taken on the
+  // half-interval the coefficient belongs to (K(k): k + 1/2), which keeps
+  // each segment's moment balance exact. The base shear is a spring K_HB on
+  // the tip deflection relative to the soil; the base moment turns the tip's
+  // zero moment into the rotational spring EI y'' = -K_MB y', which sets
+  // y(n+1) = (2 y(n) - (1 - t) y(n-1)) / (1 + t) with t = K_MB h / (2 R(n)).
+  // Monopile (PISA) reactions, none for other piles. The distributed moment
+  // m = k psi of each half-interval acts as a tension k there: the thrust
+  // term Q h^2 of a coefficient becomes (Q - k) h^2, k of the half-interval
+  // the coefficient belongs to (K(k) is at k + 1/2), which keeps each
+  // segment's moment balance exact. The base shear is a spring K_HB on the
+  // tip deflection relative to the soil; the base moment turns the tip's
+  // zero moment into the rotational spring EI y'' = -K_MB y', so that
+  // y(n+1) = (2 y(n) - (1 - t) y(n-1)) / (1 + t), t = K_MB h / (2 R(n)).
+  const bool pisa = fn_Pile_Has_Pisa();
+  const Node_Array& K = pm.rd_HalfMomentStiffness;
+  double K_HB = 0.0, t_B = 0.0, tau2 = 0.0;  // tau2 = 2 R(n) t / (1 + t)
+  if (pisa && pm.b_PisaBase != 0) {
+    K_HB = pm.rd_BaseShearStiffness;
+    if (R[n] > 0.0) t_B = pm.rd_BaseMomentStiffness * h / (2.0 * R[n]);
+    tau2 = 2.0 * R[n] * t_B / (1.0 + t_B);
+  }
+
+  // Tip node: moment -M_B (zero without a base moment) and the tip shear
+  // with the base shear.
   A[n] = Es[n] * h4 + R[n - 1] + R[n] - 2.0 * Qh2;
-  C[n] = (R[n - 1] + R[n]) / A[n];
-  B[n] = 2.0 * (R[n - 1] + R[n] - Qh2) / A[n];
-  D[n] = W[n] * h4 / A[n];
-  E[n] = -2.0 * Vt * h3 / A[n];
-  // Node n - 1 with y(n+1) = 2 y(n) - y(n-1).
+  if (pisa) {
+    const double kt = K[n - 1] * h2;
+    A[n] += 2.0 * kt + 2.0 * tau2 + 2.0 * K_HB * h3;
+    C[n] = (R[n - 1] + R[n]) / A[n];
+    B[n] = 2.0 * (R[n - 1] + R[n] - Qh2 + kt + tau2) / A[n];
+    D[n] = W[n] * h4 / A[n];
+    E[n] = -2.0 * (Vt - K_HB * pm.rd_SoilMovement[n]) * h3 / A[n];
+  } else {
+    C[n] = (R[n - 1] + R[n]) / A[n];
+    B[n] = 2.0 * (R[n - 1] + R[n] - Qh2) / A[n];
+    D[n] = W[n] * h4 / A[n];
+    E[n] = -2.0 * Vt * h3 / A[n];
+  }
+  // Node n - 1 with y(n+1) from the tip's moment condition.
   {
     const int m = n - 1;
-    const double P = 2.0 * R[m] - Qh2;
+    double P = 2.0 * R[m] - Qh2;
+    double km = 0.0, kp = 0.0;
+    if (pisa) {
+      km = K[m - 1] * h2;
+      kp = K[m] * h2;
+      P += kp + tau2;
+    }
     A[m] = R[m - 1] + 4.0 * R[m] - 2.0 * Qh2 + Es[m] * h4 - P * B[n];
+    double num = 2.0 * R[m - 1] + 2.0 * R[m] * (1.0 - C[n]) - Qh2 * (1.0 - C[n]);
+    if (pisa) {
+      A[m] += km + kp + tau2;
+      num += km - (kp + tau2) * C[n];
+    }
     C[m] = R[m - 1] / A[m];
-    B[m] = (2.0 * R[m - 1] + 2.0 * R[m] * (1.0 - C[n]) - Qh2 * (1.0 - C[n])) / A[m];
+    B[m] = num / A[m];
     D[m] = (W[m] * h4 + P * D[n]) / A[m];
     E[m] = P * E[n] / A[m];
   }
   for (int m = n - 2; m >= 1; --m) {
     const double T = R[m + 1] * (2.0 - B[m + 2]);
-    const double S = 2.0 * R[m] + T - Qh2;
+    double S = 2.0 * R[m] + T - Qh2;
     A[m] = Es[m] * h4 + R[m - 1] + (2.0 * R[m] - Qh2) * (2.0 - B[m + 1]) +
            R[m + 1] * ((1.0 - C[m + 2]) - B[m + 1] * (2.0 - B[m + 2]));
+    double num = 2.0 * (R[m - 1] + R[m]) - (1.0 - C[m + 1]) * Qh2 - C[m + 1] * (2.0 * R[m] + T);
+    if (pisa) {
+      const double km = K[m - 1] * h2, kp = K[m] * h2;
+      S += kp;
+      A[m] += km + kp * (1.0 - B[m + 1]);
+      num += km - C[m + 1] * kp;
+    }
     C[m] = R[m - 1] / A[m];
-    B[m] = (2.0 * (R[m - 1] + R[m]) - (1.0 - C[m + 1]) * Qh2 - C[m + 1] * (2.0 * R[m] + T)) / A[m];
+    B[m] = num / A[m];
     D[m] = (W[m] * h4 + S * D[m + 1] - R[m + 1] * D[m + 2]) / A[m];
     E[m] = (S * E[m + 1] - R[m + 1] * E[m + 2]) / A[m];
   }
@@ -216,6 +270,14 @@ void Solve_Beam_Column(int iteration) {
       const double r = R[2] / R1;
       sv.F(1, 1) = r; sv.F(1, 2) = -2.0 * r + Qh2 / R1; sv.F(1, 3) = r - 1.0;
       sv.F(1, 4) = beta; sv.F(1, 5) = -1.0;
+      if (pisa) {
+        // The shear at a head in a PISA layer carries the distributed moment
+        // of the half-intervals on either side of the head.
+        const double km = K[0] * h2 / R1, kp = K[1] * h2 / R1;
+        sv.F(1, 2) -= kp;
+        sv.F(1, 3) += kp - km;
+        sv.F(1, 4) += km;
+      }
       sv.G[1] = 2.0 * lc.rd_Pt * h3 / R1;
       sv.F(2, 1) = 1.0; sv.F(2, 2) = -B[3]; sv.F(2, 3) = C[3];
       sv.G[2] = G_of(3);
@@ -265,7 +327,19 @@ void Solve_Beam_Column(int iteration) {
   sv.rd_dYmax = dmax;
   sv.rd_Delta_dYmax = std::fabs(dmax - sv.rd_dYmax_Previous);
   sv.rd_dYmax_Previous = dmax;
-  y[n + 1] = 2.0 * y[n] - y[n - 1];
+  if (!pisa) {
+    y[n + 1] = 2.0 * y[n] - y[n - 1];
+    return;
+  }
+  // The PISA reactions this solve has carried: its secants at the new
+  // deflections.
+  y[n + 1] = (2.0 * y[n] - (1.0 - t_B) * y[n - 1]) / (1.0 + t_B);
+  for (int k = 0; k < n; ++k) pm.rd_HalfMoment[k] = K[k] * (y[k + 1] - y[k]) / h;
+  pm.rd_BaseShear = pm.rd_BaseMoment = 0.0;
+  if (pm.b_PisaBase != 0) {
+    pm.rd_BaseShear = K_HB * (y[n] - pm.rd_SoilMovement[n]);
+    pm.rd_BaseMoment = pm.rd_BaseMomentStiffness * (y[n + 1] - y[n - 1]) / (2.0 * h);
+  }
 }
 
 }  // namespace ormyx

@@ -9,6 +9,7 @@
 
 #include "engine/format.h"
 #include "engine/messages.h"
+#include "engine/portable_math.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "engine/run_steps.h"
@@ -31,7 +32,7 @@ constexpr double SI_DEFAULT_MOMENT = 0.011298480443656445;
 
 // Load factor of level k: 0.1 (single precision) for the first level, then
 // log10(k), so that level 10 carries the full reference load.
-double fn_Load_Factor(int k) { return k == 1 ? 0.10000000149011612 : std::log10(double(k)); }
+double fn_Load_Factor(int k) { return k == 1 ? 0.10000000149011612 : math::log10(double(k)); }
 
 // A stiffness term as load over displacement. A synthetic case whose head
 // deflection (rotation) is exactly zero, or a quotient that is no finite

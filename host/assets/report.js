@@ -12,14 +12,15 @@
       return {
         label: d.label,
         data: d.data.map(function (p) { return { x: p[0], y: p[1] }; }),
-        showLine: d.kind !== 'marker',
+        showLine: d.kind !== 'marker' && d.kind !== 'square',
         borderColor: color,
         backgroundColor: color,
         borderWidth: d.kind === 'ground' ? 2.5 : 2,
         borderDash: d.kind === 'dash' ? [6, 4] : (d.kind === 'ground' ? [10, 4] : []),
-        pointRadius: d.kind === 'marker' ? 8 : (d.kind === 'linepoints' ? 3 : 0),
+        pointRadius: d.kind === 'marker' || d.kind === 'square' ? 8 : (d.kind === 'linepoints' ? 3 : 0),
         pointHoverRadius: 5,
-        pointStyle: d.kind === 'marker' ? 'rectRot' : (d.kind === 'linepoints' ? 'circle' : 'line'),
+        pointStyle: d.kind === 'marker' ? 'rectRot' : (d.kind === 'square' ? 'rect' :
+                    (d.kind === 'linepoints' ? 'circle' : 'line')),
         yAxisID: d.right ? 'y2' : 'y',
         inLegend: d.legend
       };

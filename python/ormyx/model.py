@@ -95,6 +95,12 @@ __all__ = [
     "SoftClayWithJ",
     "MassiveRock",
     "FrozenSoil",
+    "PisaClay",
+    "PisaSand",
+    "PisaCustom",
+    "PisaParameters",
+    "PisaReaction",
+    "PisaRule",
     "PyPoint",
     # loads and tables
     "HeadLoad",
@@ -1206,9 +1212,110 @@ class FrozenSoil(Layer):
     NAME = "frozen_soil"
 
 
+# Monopile (PISA) layers: s_u as the cohesion, the small-strain shear modulus
+# G_0 in the cohesion unit, the relative density D_R in percent.
+
+
+def _above_zero(unit: str, default: Any = MISSING) -> Any:
+    return _key(_Pair(_Real(unit, above=0.0)), default)
+
+
+def _percent(default: Any = MISSING) -> Any:
+    return _key(_Pair(_Real("percent", 0.0, 100.0)), default)
+
+
+@_part
+class PisaClay(Layer):
+    """Monopile clay, PISA design model (Cowden calibration): s_u and G_0 above 0."""
+
+    NAME = "pisa_clay"
+    effective_unit_weight: TopBottom = _soil("unit weight")
+    cohesion: TopBottom = _above_zero("cohesion")
+    shear_modulus: TopBottom = _above_zero("cohesion")
+
+
+@_part
+class PisaSand(Layer):
+    """Monopile sand, PISA design model (general Dunkirk sand model): D_R 0 to
+    100 %, G_0 above 0."""
+
+    NAME = "pisa_sand"
+    effective_unit_weight: TopBottom = _soil("unit weight")
+    relative_density: TopBottom = _percent()
+    shear_modulus: TopBottom = _above_zero("cohesion")
+
+
+@_part
+class PisaRule(_Part):
+    """The depth variation of one conic parameter of a custom monopile set:
+    ``"linear"`` P = P1 + P2 zeta, ``"exponential"`` P = P1 + P2 exp(P3 zeta),
+    ``"yu_over_k"`` (x_u only) x_u = y_u / k of the same reaction; zeta is
+    ``"z_over_d"``, ``"z_over_l"`` or ``"l_over_d"``; P1 and P2 each add their
+    ``_dr`` term times D_R as a fraction."""
+
+    form: str = _key(_Choice("linear", "exponential", "yu_over_k"))
+    variable: str = _key(_Choice("z_over_d", "z_over_l", "l_over_d"), "z_over_d")
+    p1: float = _key(_Real(), 0.0)
+    p1_dr: float = _key(_Real(), 0.0)
+    p2: float = _key(_Real(), 0.0)
+    p2_dr: float = _key(_Real(), 0.0)
+    p3: float = _key(_Real(), 0.0)
+
+
+@_part
+class PisaReaction(_Part):
+    """The four conic parameters of one reaction."""
+
+    x_u: PisaRule = _key(_One(PisaRule))
+    n: PisaRule = _key(_One(PisaRule))
+    k: PisaRule = _key(_One(PisaRule))
+    y_u: PisaRule = _key(_One(PisaRule))
+
+    def _check(self, key: str) -> None:
+        for name in ("n", "k", "y_u"):
+            if getattr(self, name).form == "yu_over_k":
+                raise ModelError("%s.%s.form" % (key, name), 'the form "yu_over_k" (x_u = y_u/k) applies to the '
+                                 "parameter x_u only")
+
+
+@_part
+class PisaParameters(_Part):
+    """The parameter set of a custom monopile layer: the normalisation
+    (``"clay"``: by s_u; ``"sand"``: by sigma'_v, the distributed moment by
+    |p| D) and the rules of the distributed load ``p``, the distributed moment
+    ``m``, the base shear and the base moment."""
+
+    normalisation: str = _key(_Choice("clay", "sand"))
+    p: PisaReaction = _key(_One(PisaReaction))
+    m: PisaReaction = _key(_One(PisaReaction))
+    base_shear: PisaReaction = _key(_One(PisaReaction))
+    base_moment: PisaReaction = _key(_One(PisaReaction))
+
+
+@_part
+class PisaCustom(Layer):
+    """Monopile soil with its own PISA parameter set; ``cohesion`` (s_u) is
+    used with the clay normalisation only, ``relative_density`` only in the
+    rules' D_R terms (0 where unused)."""
+
+    NAME = "pisa_custom"
+    effective_unit_weight: TopBottom = _soil("unit weight")
+    cohesion: TopBottom = _soil("cohesion", (0.0, 0.0))
+    relative_density: TopBottom = _percent((0.0, 0.0))
+    shear_modulus: TopBottom = _above_zero("cohesion")
+    parameters: PisaParameters = _key(_One(PisaParameters))
+
+    def _check(self, key: str) -> None:
+        if self.parameters.normalisation == "clay":
+            for i, c in enumerate(self.cohesion):
+                if not c > 0.0:
+                    raise ModelError("%s.cohesion[%d]" % (key, i + 1), "the undrained shear strength s_u must be "
+                                     "above 0 with the clay normalisation, got %s" % _number_text(c))
+
+
 _family(Layer, SoftClay, StiffClayWithFreeWater, StiffClayWithoutFreeWater, StiffClayWithoutFreeWaterWithK,
         ReeseSand, ApiSand, LiquefiedSand, WeakRock, VuggyLimestone, PiedmontResidualSoil, CementedSilt, Loess,
-        ElasticSubgrade, UserPyCurves, SoftClayWithJ, MassiveRock, FrozenSoil)
+        ElasticSubgrade, UserPyCurves, SoftClayWithJ, MassiveRock, FrozenSoil, PisaClay, PisaSand, PisaCustom)
 
 
 # --- Loads ------------------------------------------------------------------

@@ -22,6 +22,9 @@ __all__ = [
     "Interaction",
     "Section",
     "PyCurve",
+    "PisaCurve",
+    "PisaBase",
+    "PisaCase",
     "CaseSummary",
     "OutputSummary",
     "LengthPoint",
@@ -210,6 +213,123 @@ class PyCurve:
 
 
 @dataclass(frozen=True)
+class PisaCurve:
+    """A monopile (PISA) reaction curve: the distributed load ``p`` or the
+    distributed moment ``m`` at a depth the input asked for, or the base shear
+    ``H_B`` or base moment ``M_B`` at the pile tip. The argument is a
+    displacement (length) for p and H_B, a rotation (rad) for m and M_B; the
+    value is force per length (p), moment per length (m), force (H_B) or
+    moment (M_B). The sand distributed moment is given for |p| = p_u of its
+    depth (it scales with the current |p|)."""
+
+    number: int
+    reaction: str  #: "p", "m", "H_B" or "M_B"
+    layer: int  #: soil layer (the one holding the tip for H_B and M_B)
+    depth: float  #: below the pile head
+    x_u: float  #: normalised argument at the ultimate reaction
+    n: float  #: curvature of the conic
+    k: float  #: normalised initial slope
+    y_u: float  #: normalised ultimate reaction
+    argument_scale: float  #: argument = normalised argument x argument_scale
+    reaction_scale: float  #: value = normalised reaction x reaction_scale
+    fault: str  #: "admissible", "not_positive", "n_range" or "slope"
+    argument: list[float]
+    value: list[float]
+
+    @classmethod
+    def from_json(cls, d: Mapping[str, Any]) -> "PisaCurve":
+        return cls(
+            number=int(d["number"]),
+            reaction=str(d["reaction"]),
+            layer=int(d["layer"]),
+            depth=_num(d["depth"]),
+            x_u=_num(d["x_u"]),
+            n=_num(d["n"]),
+            k=_num(d["k"]),
+            y_u=_num(d["y_u"]),
+            argument_scale=_num(d["argument_scale"]),
+            reaction_scale=_num(d["reaction_scale"]),
+            fault=str(d["fault"]),
+            argument=_floats(d["argument"]),
+            value=_floats(d["value"]),
+        )
+
+    def to_dataframe(self) -> Any:
+        return _dataframe({"argument": self.argument, "value": self.value})
+
+
+@dataclass(frozen=True)
+class PisaBase:
+    """Base shear and base moment of a load case, with their secant
+    stiffnesses, the base rotation, the ultimates and the mobilizations
+    (|reaction| / ultimate; NaN without an ultimate)."""
+
+    shear: float
+    moment: float
+    shear_stiffness: float
+    moment_stiffness: float
+    rotation: float
+    shear_ultimate: float
+    moment_ultimate: float
+    shear_mobilization: float
+    moment_mobilization: float
+
+    @classmethod
+    def from_json(cls, d: Mapping[str, Any]) -> "PisaBase":
+        return cls(**{k: _num(d[k]) for k in (
+            "shear", "moment", "shear_stiffness", "moment_stiffness", "rotation", "shear_ultimate",
+            "moment_ultimate", "shear_mobilization", "moment_mobilization")})
+
+
+@dataclass(frozen=True)
+class PisaCase:
+    """The monopile (PISA) reactions of a load case, one list entry per node
+    as in :class:`LoadCase`: the distributed moment m and its secant
+    stiffness k_m (averages of the two adjacent half-intervals), the ultimate
+    p and m, and the mobilizations |p| / p_u and |m| / m_u (NaN at a node
+    outside the PISA layers); the base reactions when the tip lies in a PISA
+    layer."""
+
+    pisa: list[bool]  #: the node lies in a PISA layer
+    m: list[float]  #: moment per length
+    k_m: list[float]  #: moment per length per radian
+    p_ultimate: list[float]
+    m_ultimate: list[float]
+    p_mobilization: list[float]
+    m_mobilization: list[float]
+    base: Optional[PisaBase] = None
+
+    @classmethod
+    def from_json(cls, d: Mapping[str, Any]) -> "PisaCase":
+        n = d["nodes"]
+        base = d.get("base")
+        return cls(
+            pisa=[bool(v) for v in n["pisa"]],
+            m=_floats(n["m"]),
+            k_m=_floats(n["k_m"]),
+            p_ultimate=_floats(n["p_ultimate"]),
+            m_ultimate=_floats(n["m_ultimate"]),
+            p_mobilization=_floats(n["p_mobilization"]),
+            m_mobilization=_floats(n["m_mobilization"]),
+            base=PisaBase.from_json(base) if base else None,
+        )
+
+    def to_dataframe(self) -> Any:
+        """The node values as a pandas DataFrame (needs pandas)."""
+        return _dataframe(
+            {
+                "pisa": self.pisa,
+                "m": self.m,
+                "k_m": self.k_m,
+                "p_ultimate": self.p_ultimate,
+                "m_ultimate": self.m_ultimate,
+                "p_mobilization": self.p_mobilization,
+                "m_mobilization": self.m_mobilization,
+            }
+        )
+
+
+@dataclass(frozen=True)
 class CaseSummary:
     """Summary row of one load case: pile-head values and maxima."""
 
@@ -288,11 +408,14 @@ class LoadCase:
     output_summary: Optional[OutputSummary] = None
     summary: Optional[CaseSummary] = None
     length_study: list[LengthPoint] = field(default_factory=list)
+    #: monopile (PISA) reactions; None for a pile without PISA layers
+    pisa: Optional[PisaCase] = None
 
     @classmethod
     def from_json(cls, d: Mapping[str, Any], summary: Optional[CaseSummary]) -> "LoadCase":
         nodes = d["nodes"]
         out = d.get("output_summary")
+        pisa = d.get("pisa")
         return cls(
             number=int(d["number"]),
             depth=_floats(nodes["depth"]),
@@ -304,6 +427,7 @@ class LoadCase:
             output_summary=OutputSummary.from_json(out) if out else None,
             summary=summary,
             length_study=[LengthPoint.from_json(p) for p in d.get("length_study", [])],
+            pisa=PisaCase.from_json(pisa) if pisa else None,
         )
 
     def to_dataframe(self) -> Any:
@@ -394,6 +518,9 @@ class Result:
     lrfd: list[LrfdRow]
     kmatrix: list[KMatrixRow]
     input_name: Optional[str] = None
+    #: monopile (PISA) curves at the printed depths and at the tip (empty
+    #: for a pile without PISA layers)
+    pisa_curves: list[PisaCurve] = field(default_factory=list)
     raw: dict[str, Any] = field(default_factory=dict, repr=False, compare=False)
     #: the report page with its plots that ``ormyx --html`` wrote for the run
     #: (None when the run wrote none, e.g. in a sweep)
@@ -425,6 +552,7 @@ class Result:
             lrfd=[LrfdRow.from_json(r) for r in doc.get("lrfd", [])],
             kmatrix=[KMatrixRow.from_json(r) for r in doc.get("kmatrix", [])],
             input_name=doc.get("input"),
+            pisa_curves=[PisaCurve.from_json(c) for c in doc.get("pisa_curves", [])],
             raw=dict(doc),
             page=page,
         )

@@ -41,6 +41,8 @@ struct Case_Loads {
 // the head shear alone.
 const std::map<std::string, std::vector<Case_Loads>> HAND_LOADS = {
     {"si_drilled_shaft.inp", {{300.0, 100.0, true, 1000.0, 0.0, 0.0}}},
+    {"si_monopile_pisa_sand.inp",
+     {{5000.0, 0.0, true, 0.0, 0.0, 0.0}, {10000.0, 0.0, true, 0.0, 0.0, 0.0}, {20000.0, 0.0, true, 0.0, 0.0, 0.0}}},
     {"si_pipe_reese_sand_cyclic.inp", {{400.0, 0.0, true, 2000.0, 0.0, 0.0}}},
     {"si_rock_socket.inp", {{800.0, 500.0, true, 4000.0, 0.0, 0.0}}},
     {"si_soil_movement.inp", {{30.0, 0.0, true, 200.0, 0.0, 0.0}}},

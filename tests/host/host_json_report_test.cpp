@@ -264,3 +264,104 @@ TEST(Json_Report, UnreadablePlotFileIsAWarningNotData) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample's plot data with the PISA records of a pile whose tip lies in
+// a PISA layer: one m curve at 5 m and the base moment curve; per load case
+// the base and the node values (node 1 outside the PISA layers).
+Json_Plot_Source Pisa_Source() {
+  Json_Plot_Source src = Sample_Source();
+  Plot_Data& d = src.data;
+  d.has_line_17 = true;
+  d.pisa_base = true;
+  d.pisa_nodes = 3;
+  Plot_Pisa_Curve m;
+  m.number = 1;
+  m.reaction = 2;
+  m.layer = 1;
+  m.depth = 5.0;
+  m.xu = 0.1903549;
+  m.k = 1.355713;
+  m.yu = 0.2580667;
+  m.argument_scale = 1.0 / 600.0;
+  m.reaction_scale = 5625.0;
+  m.points = {{0.0, 0.0}, {3.172582e-4, 1451.625}};
+  Plot_Pisa_Curve mb = m;
+  mb.number = 2;
+  mb.reaction = 4;
+  mb.fault = 3;
+  d.pisa_curves = {m, mb};
+  for (int c = 1; c <= 2; ++c) {
+    Plot_Pisa_Case pc;
+    pc.number = c;
+    pc.base_shear = -100.0 * c;
+    pc.base_moment = 400.0;
+    pc.base_shear_ultimate = 1000.0;
+    pc.base_moment_ultimate = 0.0;  // no ultimate: no mobilization
+    pc.nodes = {{1, false, 0.0, 0.0, 0.0, 0.0}, {2, true, -30.0, 4.0e6, 500.0, 60.0}, {3, true, 10.0, 3.0e6, 800.0, 40.0}};
+    d.pisa_cases.push_back(pc);
+  }
+  d.pisa_declared_cases = 2;
+  d.pisa_declared_curves = 2;
+  return src;
+}
+
+}  // namespace
+
+// The PISA keys: the curves at the top level, per load case the node values
+// with the mobilizations |p| / p_u (p of the node table) and |m| / m_u, and
+// the base; a pile without PISA layers has an empty list and null per case.
+TEST(Json_Report, PisaCurvesNodeValuesAndBase) {
+  Json_Run_Info info;
+  const Json plain = fn_Results_Json(Sample_Source(), "", "", info);
+  ASSERT_TRUE(plain.contains("pisa_curves"));
+  EXPECT_TRUE(plain["pisa_curves"].empty());
+  for (const Json& c : plain["cases"]) EXPECT_TRUE(c["pisa"].is_null());
+
+  const Json_Plot_Source src = Pisa_Source();
+  const Json d = fn_Results_Json(src, "", "", info);
+  ASSERT_EQ(d["pisa_curves"].size(), 2u);
+  const Json& m = d["pisa_curves"][0];
+  EXPECT_EQ(m["number"], 1);
+  EXPECT_EQ(m["reaction"], "m");
+  EXPECT_EQ(m["layer"], 1);
+  EXPECT_DOUBLE_EQ(m["depth"].get<double>(), 5.0);
+  EXPECT_DOUBLE_EQ(m["x_u"].get<double>(), 0.1903549);
+  EXPECT_DOUBLE_EQ(m["n"].get<double>(), 0.0);
+  EXPECT_DOUBLE_EQ(m["k"].get<double>(), 1.355713);
+  EXPECT_DOUBLE_EQ(m["y_u"].get<double>(), 0.2580667);
+  EXPECT_DOUBLE_EQ(m["argument_scale"].get<double>(), 1.0 / 600.0);
+  EXPECT_DOUBLE_EQ(m["reaction_scale"].get<double>(), 5625.0);
+  EXPECT_EQ(m["fault"], "admissible");
+  EXPECT_DOUBLE_EQ(m["argument"][1].get<double>(), 3.172582e-4);
+  EXPECT_DOUBLE_EQ(m["value"][1].get<double>(), 1451.625);
+  EXPECT_EQ(d["pisa_curves"][1]["reaction"], "M_B");
+  EXPECT_EQ(d["pisa_curves"][1]["fault"], "slope");
+
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c + 1);
+    const Json& p = d["cases"][c]["pisa"];
+    ASSERT_TRUE(p.is_object());
+    const Json& n = p["nodes"];
+    EXPECT_EQ(n["pisa"], Json::array({false, true, true}));
+    EXPECT_DOUBLE_EQ(n["m"][1].get<double>(), -30.0);
+    EXPECT_DOUBLE_EQ(n["k_m"][2].get<double>(), 3.0e6);
+    EXPECT_DOUBLE_EQ(n["p_ultimate"][1].get<double>(), 500.0);
+    EXPECT_DOUBLE_EQ(n["m_ultimate"][2].get<double>(), 40.0);
+    EXPECT_TRUE(n["p_mobilization"][0].is_null());
+    EXPECT_TRUE(n["m_mobilization"][0].is_null());
+    for (int k = 1; k <= 2; ++k)
+      EXPECT_DOUBLE_EQ(n["p_mobilization"][k].get<double>(),
+                       std::fabs(src.data.cases[c].nodes[k].p) / (k == 1 ? 500.0 : 800.0));
+    EXPECT_DOUBLE_EQ(n["m_mobilization"][1].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(n["m_mobilization"][2].get<double>(), 0.25);
+    const Json& b = p["base"];
+    EXPECT_DOUBLE_EQ(b["shear"].get<double>(), -100.0 * (c + 1));
+    EXPECT_DOUBLE_EQ(b["moment"].get<double>(), 400.0);
+    EXPECT_DOUBLE_EQ(b["shear_mobilization"].get<double>(), 0.1 * (c + 1));
+    EXPECT_TRUE(b["moment_mobilization"].is_null());
+    for (const char* key : {"shear_stiffness", "moment_stiffness", "rotation", "shear_ultimate", "moment_ultimate"})
+      EXPECT_TRUE(b.contains(key)) << key;
+  }
+}

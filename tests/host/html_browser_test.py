@@ -74,6 +74,7 @@ def element_text(dom, element_id):
 def expected_charts(plot_text, has_ground):
     """Chart id -> expected point counts of its data series, from the records."""
     cases, curves, tables, length, stiffness, interaction = [], [], [], [], 0, []
+    pisa_base, pisa_curves, pisa_cases = False, [], []  # Lines 17 to 21
     for line in plot_text.splitlines():
         at = line.find("Line ")
         if at < 0:
@@ -105,6 +106,18 @@ def expected_charts(plot_text, has_ground):
             interaction.append([int(label.split()[-1]), 0])
         elif n == 16:
             interaction[-1][1] += 1
+        elif n == 17:
+            pisa_base = line[15:20].strip() == "1"
+        elif n == 18:
+            pisa_curves.append([int(line[0:5]), 0])  # reaction, points
+        elif n == 19:
+            pisa_curves[-1][1] += 1
+        elif n == 20:
+            v = [float(x) for x in line[5:110].split()]
+            pisa_cases.append({"ultimates": (v[5], v[6]), "nodes": []})
+        elif n == 21:
+            v = line[:70].split()
+            pisa_cases[-1]["nodes"].append((int(v[1]), float(v[2]), float(v[4]), float(v[5])))
     charts = {}
     if cases:
         nodes = [c[0] for c in cases] + ([2] if has_ground else [])
@@ -125,6 +138,25 @@ def expected_charts(plot_text, has_ground):
         charts["section-%d-interaction" % s] = [points, points]
     if any(length):
         charts["length-study"] = [k for k in length if k]
+    if pisa_cases:
+        # Nodes in a PISA layer (flag 1); m also where a half-interval beside
+        # a node carries it; mobilizations where there is an ultimate; the
+        # base's two markers per case.
+        charts["pisa-load"] = [sum(1 for f, m, pu, mu in c["nodes"] if f) for c in pisa_cases]
+        charts["pisa-moment"] = [sum(1 for f, m, pu, mu in c["nodes"] if f or m != 0.0) for c in pisa_cases]
+        mob = []
+        for c in pisa_cases:
+            mob += [sum(1 for f, m, pu, mu in c["nodes"] if pu > 0.0),
+                    sum(1 for f, m, pu, mu in c["nodes"] if mu > 0.0)]
+            if pisa_base:
+                mob += [1 for u in c["ultimates"] if u > 0.0]
+        charts["pisa-mobilization"] = mob
+        if pisa_base:
+            charts["pisa-base"] = [len(pisa_cases), len(pisa_cases)]
+        for r, chart_id in ((2, "pisa-moment-curves"), (3, "pisa-base-shear-curve"), (4, "pisa-base-moment-curve")):
+            points = [k for rr, k in pisa_curves if rr == r]
+            if points:
+                charts[chart_id] = points
     if stiffness:
         charts["stiffness-deflection"] = [stiffness, stiffness]
         charts["stiffness-rotation"] = [stiffness, stiffness]
@@ -190,6 +222,66 @@ def every_kind_input(source):
     return text.replace("\nEND", "\nDEPTHS OF PRINTED P-Y CURVES\n3\n1 2.0\n2 10.0\n3 25.0\nEND")
 
 
+# A monopile in a PISA clay layer over a PISA sand layer holding the tip, two
+# load cases and p-y curves asked for in both layers: every PISA chart.
+MONOPILE_INPUT = """ORMYXP6
+TITLE
+Monopile, 8 m diameter, 30 m embedded, PISA clay over PISA sand
+
+
+
+
+OPTIONS
+Units SI
+UseLRFD NO
+ComputeKmatrix NO
+UseTipShear NO
+UseSoilMovement NO
+UsePYModifiers NO
+ComputeEIOnly NO
+Loading STATIC     0
+MaxIterations 500
+MaxDeflection 5.0
+Tolerance 1.0E-8
+Increments 100
+PrintSummaryOnly NO
+PrintIncrement 10
+PrintPYCurves YES
+ComputeInteraction NO
+SECTIONS
+1
+1
+11
+30.0
+2
+2.1E8
+8000.0
+8000.0
+2010619.0
+2010619.0
+1.6085E13
+1.6085E13
+SOIL LAYERS
+2
+18 0.0 10.0
+9.0 80.0 50000.0
+9.0 120.0 70000.0
+19 10.0 40.0
+10.0 70.0 90000.0
+10.0 80.0 150000.0
+LOADING
+2
+1 1 6000.0 480000.0 0.0 0
+2 1 12000.0 960000.0 0.0 0
+0
+DEPTHS OF PRINTED P-Y CURVES
+2
+1 5.0
+2 20.0
+END
+"""
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--ormyx", required=True)
@@ -225,6 +317,9 @@ def main():
     with open(os.path.join(a.work, "every_kind.inp"), "w") as f:
         f.write(every_kind_input(a.source))
     inputs["every_kind"] = os.path.join(a.work, "every_kind.inp")
+    with open(os.path.join(a.work, "monopile.inp"), "w") as f:
+        f.write(MONOPILE_INPUT)
+    inputs["monopile"] = os.path.join(a.work, "monopile.inp")
     run = subprocess.run([a.ormyx, "--html", "-j", "2"] + list(inputs.values()),
                          capture_output=True, text=True, timeout=600)
     check(run.returncode == 0, "ormyx --html failed: %s %s" % (run.stdout, run.stderr))

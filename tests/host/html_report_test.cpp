@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "host/html_report.h"
+#include "host/report_charts.h"
 #include "host/run_texts.h"
 #include "tests/test_support.h"
 
@@ -106,3 +109,102 @@ TEST(Html_Report, GroundDepthAndLRFDTableFromTheReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample's plot data with PISA records: nodes 2 and 3 in a PISA layer,
+// the tip in it, a distributed moment curve and the two base curves.
+Plot_Data Pisa_Plot() {
+  Plot_Data d;
+  Plot_Read_Error e;
+  EXPECT_TRUE(fn_Parse_Plot_Text(
+      ormyx_test::Read_File(std::string(ORMYX_SOURCE_DIR) + "/tests/data/plot_sample.plt"), d, e));
+  d.has_line_17 = true;
+  d.pisa_base = true;
+  d.pisa_nodes = 3;
+  for (int r : {2, 3, 4}) {
+    Plot_Pisa_Curve c;
+    c.number = r - 1;
+    c.reaction = r;
+    c.depth = 5.0;
+    c.fault = r == 4 ? 3 : 0;
+    c.points = {{0.0, 0.0}, {0.01, 100.0 * r}};
+    d.pisa_curves.push_back(c);
+  }
+  for (int c = 1; c <= 2; ++c) {
+    Plot_Pisa_Case pc;
+    pc.number = c;
+    pc.base_shear = 250.0 * c;
+    pc.base_moment = -40.0;
+    pc.base_shear_ultimate = 1000.0;
+    pc.base_moment_ultimate = 160.0;
+    pc.nodes = {{1, false, 0.0, 0.0, 0.0, 0.0}, {2, true, 20.0, 1.0e5, 400.0, 80.0}, {3, true, -5.0, 2.0e5, 800.0, 50.0}};
+    d.pisa_cases.push_back(pc);
+  }
+  return d;
+}
+
+const Chart* Find(const std::vector<Chart>& charts, const std::string& id) {
+  for (const Chart& c : charts)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+// The PISA charts: p and m of the PISA nodes against depth, the base by load
+// case, the mobilizations |p| / p_u, |m| / m_u and the base's at the tip,
+// the curves; the section and base table on the page. None without PISA.
+TEST(Html_Report, PisaChartsAndBaseTable) {
+  const Plot_Data d = Pisa_Plot();
+  const Units u = fn_Units(d.iunits);
+  const std::vector<Chart> charts = fn_Pisa_Charts(d, u);
+  for (const char* id : {"pisa-load", "pisa-moment", "pisa-base", "pisa-mobilization", "pisa-moment-curves",
+                         "pisa-base-shear-curve", "pisa-base-moment-curve"})
+    EXPECT_NE(Find(charts, id), nullptr) << id;
+  const Chart* p = Find(charts, "pisa-load");
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->datasets.size(), 2u);
+  ASSERT_EQ(p->datasets[0].points.size(), 2u);  // nodes 2 and 3
+  EXPECT_DOUBLE_EQ(p->datasets[0].points[0].first, d.cases[0].nodes[1].p);
+  EXPECT_DOUBLE_EQ(p->datasets[0].points[1].second, d.cases[0].nodes[2].x * u.depth_scale);
+  const Chart* mob = Find(charts, "pisa-mobilization");
+  ASSERT_NE(mob, nullptr);
+  // Per case: p, m, the base shear and base moment markers.
+  ASSERT_EQ(mob->datasets.size(), 8u);
+  EXPECT_DOUBLE_EQ(mob->datasets[0].points[1].first, std::fabs(d.cases[0].nodes[2].p) / 800.0);
+  EXPECT_DOUBLE_EQ(mob->datasets[1].points[0].first, 20.0 / 80.0);
+  EXPECT_DOUBLE_EQ(mob->datasets[1].points[1].first, 5.0 / 50.0);
+  EXPECT_DOUBLE_EQ(mob->datasets[2].points[0].first, 0.25);
+  EXPECT_DOUBLE_EQ(mob->datasets[2].points[0].second, d.cases[0].nodes.back().x * u.depth_scale);
+  EXPECT_DOUBLE_EQ(mob->datasets[3].points[0].first, 0.25);
+  EXPECT_DOUBLE_EQ(mob->datasets[6].points[0].first, 0.5);  // case 2's base shear
+  const Chart* base = Find(charts, "pisa-base");
+  ASSERT_NE(base, nullptr);
+  ASSERT_EQ(base->datasets.size(), 2u);
+  EXPECT_EQ(base->datasets[0].points, (std::vector<std::pair<double, double>>{{1.0, 250.0}, {2.0, 500.0}}));
+  EXPECT_TRUE(base->datasets[1].right_axis);
+  const Chart* mb = Find(charts, "pisa-base-moment-curve");
+  ASSERT_NE(mb, nullptr);
+  EXPECT_NE(mb->datasets[0].label.find("outside the conic's range"), std::string::npos);
+
+  Html_Sources s;
+  s.title = "pisa";
+  s.plot_name = "pisa.plt";
+  s.plot = d;
+  const std::string page = fn_Html_Page(s);
+  EXPECT_NE(page.find("<section id=\"pisa\">"), std::string::npos);
+  EXPECT_NE(page.find("<table id=\"pisa-base-table\">"), std::string::npos);
+  EXPECT_NE(page.find("<tr><td>2</td><td>500</td><td>0.5</td><td>-40</td><td>0.25</td>"), std::string::npos);
+  EXPECT_NE(page.find("canvas-pisa-mobilization"), std::string::npos);
+
+  Html_Sources plain = s;
+  plain.plot = Plot_Data{};
+  Plot_Read_Error e;
+  ASSERT_TRUE(fn_Parse_Plot_Text(
+      ormyx_test::Read_File(std::string(ORMYX_SOURCE_DIR) + "/tests/data/plot_sample.plt"), plain.plot, e));
+  EXPECT_TRUE(fn_Pisa_Charts(plain.plot, u).empty());
+  const std::string plain_page = fn_Html_Page(plain);
+  EXPECT_EQ(plain_page.find("id=\"pisa\""), std::string::npos);
+  EXPECT_EQ(plain_page.find("pisa-"), std::string::npos);
+}

@@ -4,6 +4,7 @@
 // model file that gives only what is required.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "host/model.h"
@@ -168,6 +169,123 @@ TEST(ModelRead, EveryClassOfErrorNamesItsPlace) {
   }
 }
 
+// A "pisa_custom" layer in place of the base model's soft clay: the Cowden
+// clay calibration as a custom set, in the layout the writer uses.
+const std::string PISA_CUSTOM_LAYER =
+    "[[layers]]\nmodel = \"pisa_custom\"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\n"
+    "cohesion = [400.0, 650.0]\nrelative_density = 0.0\nshear_modulus = 1e6\n\n"
+    "[layers.parameters]\nnormalisation = \"clay\"\n\n"
+    "[layers.parameters.p]\n"
+    "x_u = { form = \"linear\", p1 = 241.4 }\n"
+    "n = { form = \"linear\", p1 = 0.939, p2 = -0.03345 }\n"
+    "k = { form = \"linear\", p1 = 10.6, p2 = -1.65 }\n"
+    "y_u = { form = \"exponential\", p1 = 10.7, p2 = -7.101, p3 = -0.3085 }\n\n"
+    "[layers.parameters.m]\n"
+    "x_u = { form = \"yu_over_k\" }\n"
+    "n = { form = \"linear\" }\n"
+    "k = { form = \"linear\", p1 = 1.42, p2 = -0.09643 }\n"
+    "y_u = { form = \"linear\", p1 = 0.2899, p2 = -0.04775 }\n\n"
+    "[layers.parameters.base_shear]\n"
+    "x_u = { form = \"linear\", variable = \"l_over_d\", p1 = 235.7 }\n"
+    "n = { form = \"linear\", variable = \"l_over_d\", p1 = 0.8793, p2 = -0.0315 }\n"
+    "k = { form = \"linear\", variable = \"l_over_d\", p1 = 2.717, p2 = -0.3575 }\n"
+    "y_u = { form = \"linear\", variable = \"l_over_d\", p1 = 0.4038, p2 = 0.04812 }\n\n"
+    "[layers.parameters.base_moment]\n"
+    "x_u = { form = \"linear\", variable = \"l_over_d\", p1 = 173.1 }\n"
+    "n = { form = \"linear\", variable = \"l_over_d\", p1 = 1.079, p2 = -0.1087 }\n"
+    "k = { form = \"linear\", variable = \"l_over_d\", p1 = 0.2146, p2 = -0.002132 }\n"
+    "y_u = { form = \"linear\", variable = \"l_over_d\", p1 = 0.8192, p2 = -0.08588 }\n";
+
+std::string With_Pisa_Layer(const std::string& layer) {
+  std::string s = BASE;
+  const std::size_t a = s.find("[[layers]]"), b = s.find("[[layers]]", a + 1);
+  return s.replace(a, b - a, layer + "\n");
+}
+
+// The monopile models: values, defaults and codes of the custom set read;
+// the reader's checks at their keys; the rules of the set's tables.
+TEST(ModelRead, PisaLayersReadAndBreakTheirRulesAtTheirKeys) {
+  Model m;
+  Model_Error e;
+  ASSERT_TRUE(fn_Read_Model_Toml(With_Pisa_Layer(PISA_CUSTOM_LAYER), "m.toml", m, e)) << e.text();
+  const Model_Layer& l = m.layers[0];
+  EXPECT_EQ(l.code, 20);
+  EXPECT_EQ(l.pisa.normalisation, 1);
+  EXPECT_EQ(l.pisa.rules[0][3].form, 2);
+  EXPECT_DOUBLE_EQ(l.pisa.rules[0][3].p3, -0.3085);
+  EXPECT_EQ(l.pisa.rules[1][0].form, 3);
+  EXPECT_EQ(l.pisa.rules[1][0].variable, 1);  // default z_over_d
+  EXPECT_EQ(l.pisa.rules[3][2].variable, 3);
+  EXPECT_DOUBLE_EQ(l.pisa.rules[3][2].p2, -0.002132);
+  EXPECT_DOUBLE_EQ(l.pisa.rules[3][2].p1_dr, 0.0);
+  EXPECT_DOUBLE_EQ(l.values[3][1], 1e6);  // shear_modulus, one value for both ends
+
+  const std::string clay =
+      "[[layers]]\nmodel = \"pisa_clay\"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\n"
+      "cohesion = [400.0, 650.0]\nshear_modulus = 1e6\n";
+  const std::string sand =
+      "[[layers]]\nmodel = \"pisa_sand\"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\n"
+      "relative_density = [75.0, 80.0]\nshear_modulus = [1e6, 2e6]\n";
+  auto change = [](std::string s, const std::string& from, const std::string& to) {
+    const std::size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::string layer;
+    const char* at;  // the text whose first character is the place of the error
+    const char* key;
+    const char* message;
+  } cases[] = {
+      {"clay s_u 0", change(clay, "[400.0, 650.0]", "[400.0, 0.0]"), "[400.0, 0.0]", "layers[1].cohesion",
+       "the undrained shear strength s_u must be above 0, not 0.0 at the bottom of the layer"},
+      {"clay G_0 negative", change(clay, "= 1e6", "= -1.0"), "-1.0", "layers[1].shear_modulus",
+       "G_0 must be above 0, not -1.0 at the top"},
+      {"sand D_R above 100", change(sand, "[75.0, 80.0]", "[75.0, 100.5]"), "[75.0, 100.5]",
+       "layers[1].relative_density", "must be 0 to 100 (percent), not 100.5 at the bottom"},
+      {"sand without D_R", change(sand, "relative_density = [75.0, 80.0]\n", ""), "[[layers]]\nmodel = \"pisa_sand",
+       "layers[1].relative_density", "missing"},
+      {"custom clay s_u 0", change(PISA_CUSTOM_LAYER, "[400.0, 650.0]", "0.0"), "0.0\nrelative",
+       "layers[1].cohesion", "above 0 with the clay normalisation"},
+      {"custom y_u/k on n", change(PISA_CUSTOM_LAYER, "n = { form = \"linear\" }", "n = { form = \"yu_over_k\" }"),
+       "\"yu_over_k\" }\nk", "layers[1].parameters.m.n.form", "applies to the parameter x_u only"},
+      {"custom form misspelt", change(PISA_CUSTOM_LAYER, "\"exponential\"", "\"exponental\""), "\"exponental\"",
+       "layers[1].parameters.p.y_u.form", "did you mean \"exponential\"?"},
+      {"custom variable misspelt", change(PISA_CUSTOM_LAYER, "variable = \"l_over_d\", p1 = 173.1",
+                                          "variable = \"l_over_D\", p1 = 173.1"),
+       "\"l_over_D\"", "layers[1].parameters.base_moment.x_u.variable", "did you mean \"l_over_d\"?"},
+      {"custom coefficient misspelt", change(PISA_CUSTOM_LAYER, "p1 = 241.4", "p_1 = 241.4"), "p_1 = 241.4",
+       "layers[1].parameters.p.x_u.p_1", "did you mean \"p1\"?"},
+      {"custom without a reaction", change(PISA_CUSTOM_LAYER, "[layers.parameters.base_shear]", "[layers.parameters.base_shearing]"),
+       "base_shearing]", "layers[1].parameters.base_shearing", "did you mean \"base_shear\"?"},
+      {"custom without a rule", change(PISA_CUSTOM_LAYER, "k = { form = \"linear\", p1 = 10.6, p2 = -1.65 }\n", ""),
+       "[layers.parameters.p]", "layers[1].parameters.p.k", "missing"},
+      {"custom without parameters", PISA_CUSTOM_LAYER.substr(0, PISA_CUSTOM_LAYER.find("\n[layers.parameters]")),
+       "[[layers]]\nmodel = \"pisa_custom", "layers[1].parameters", "missing"},
+      {"custom normalisation misspelt", change(PISA_CUSTOM_LAYER, "\"clay\"", "\"cley\""), "\"cley\"",
+       "layers[1].parameters.normalisation", "did you mean \"clay\"?"},
+      {"parameters of a pisa_clay layer", clay + "[layers.parameters]\nnormalisation = \"clay\"\n",
+       "parameters]", "layers[1].parameters", "not a key of the soil model \"pisa_clay\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = With_Pisa_Layer(c.layer);
+    ASSERT_FALSE(fn_Read_Model_Toml(text, "m.toml", m, e));
+    EXPECT_EQ(e.key, c.key) << e.text();
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.text();
+    // The place: the line and column of the first character of `at`.
+    const std::size_t where = text.find(c.at);
+    ASSERT_NE(where, std::string::npos);
+    const std::string before = text.substr(0, where);
+    const int line = 1 + int(std::count(before.begin(), before.end(), '\n'));
+    const int column = int(where - (before.rfind('\n') == std::string::npos ? 0 : before.rfind('\n') + 1)) + 1;
+    EXPECT_EQ(e.line, line) << e.text();
+    EXPECT_EQ(e.column, column) << e.text();
+  }
+}
+
 // The positional converter names the line of its errors.
 struct Inp_Case {
   const char* name;
@@ -218,6 +336,44 @@ TEST(ModelInp, ReadsFreeFormAndWritesTheSameValues) {
   Model back;
   ASSERT_TRUE(fn_Read_Model_Inp(fn_Write_Model_Inp(m), "q.inp", back, e)) << e.text();
   EXPECT_EQ(fn_Write_Model_Toml(back), fn_Write_Model_Toml(m));
+}
+
+// The PISACust lines of the positional converter: codes it has no word for
+// are refused at their line; the set goes back to the same lines.
+TEST(ModelInp, PisaCustomLinesAndTheirCodes) {
+  const std::string head =
+      "ORMYXP6\nOPTIONS\nUnits SI\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\n"
+      "UsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC 0\nMaxIterations 100\nMaxDeflection 0.25\n"
+      "Tolerance 2.54E-7\nIncrements 100\nPrintSummaryOnly NO\nPrintIncrement 5\nPrintPYCurves NO\n"
+      "ComputeInteraction NO\nSOIL LAYERS\n1\n20 0 30\n10 100 75 60000\n10 120 75 90000\n";  // lines 1-23
+  std::string rules;
+  for (int i = 1; i <= 16; ++i) rules += (i == 5 ? "3 2 0 0 0 0 0\n" : "1 3 " + std::to_string(i) + ".5 0.25 -1 0 0\n");
+  Model m;
+  Model_Error e;
+  ASSERT_TRUE(fn_Read_Model_Inp(head + "2\n" + rules + "END\n", "p.inp", m, e)) << e.text();
+  const Model_Pisa_Parameters& set = m.layers[0].pisa;
+  EXPECT_EQ(set.normalisation, 2);
+  EXPECT_EQ(set.rules[1][0].form, 3);
+  EXPECT_EQ(set.rules[1][0].variable, 2);
+  EXPECT_DOUBLE_EQ(set.rules[3][3].p1, 16.5);
+  EXPECT_DOUBLE_EQ(set.rules[3][3].p1_dr, 0.25);
+  EXPECT_DOUBLE_EQ(set.rules[0][0].p2, -1.0);
+  Model back;
+  ASSERT_TRUE(fn_Read_Model_Inp(fn_Write_Model_Inp(m), "q.inp", back, e)) << e.text();
+  EXPECT_EQ(fn_Write_Model_Toml(back), fn_Write_Model_Toml(m));
+
+  const Inp_Case cases[] = {
+      {"normalisation 3", "3\n", 24, "the normalisation code 3 is not 1 (clay) or 2 (sand)"},
+      {"form 0", "1\n1 1 0 0 0 0 0\n0 1 0 0 0 0 0\n", 26, "the form code 0"},
+      {"variable 4", "1\n1 1 0 0 0 0 0\n1 4 0 0 0 0 0\n", 26, "the variable code 4"},
+      {"cut short", "1\n1 1 0 0\n", 25, "the file ends"},
+  };
+  for (const Inp_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(fn_Read_Model_Inp(head + c.text, "p.inp", m, e));
+    EXPECT_EQ(e.line, c.line) << e.text();
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.text();
+  }
 }
 
 }  // namespace

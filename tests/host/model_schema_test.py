@@ -6,7 +6,8 @@
   conform to it, and the command reads them; that example and the README's
   quick start are examples/us_soft_clay.toml;
 - on a table of wrong documents, the schema and the command's reader both
-  refuse each one (and both accept the right document they come from).
+  refuse each one (and both accept the right document they come from, and
+  that document with a custom monopile layer).
 """
 import argparse
 import json
@@ -49,6 +50,33 @@ WRONG = [
 ]
 
 
+SOFT_CLAY = ('"soft_clay"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\n'
+             'cohesion = [400.0, 650.0]\nepsilon_50 = 0.02')
+
+
+def pisa_custom(form_of_p_n="linear"):
+    """A pisa_custom layer in place of the soft clay: every rule linear but one."""
+    rules = ""
+    for reaction in ("p", "m", "base_shear", "base_moment"):
+        rules += f"\n[layers.parameters.{reaction}]\n"
+        for parameter in ("x_u", "n", "k", "y_u"):
+            form = form_of_p_n if (reaction, parameter) == ("p", "n") else "linear"
+            rules += f'{parameter} = {{ form = "{form}", variable = "z_over_d", p1 = 1.0 }}\n'
+    return ('"pisa_custom"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\n'
+            'cohesion = 400.0\nshear_modulus = 1e6\n\n[layers.parameters]\nnormalisation = "clay"\n' + rules)
+
+
+WRONG += [
+    ("pisa sand without its relative density", SOFT_CLAY,
+     '"pisa_sand"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\nshear_modulus = 1e6'),
+    ("pisa clay with a key of sand", SOFT_CLAY,
+     '"pisa_clay"\ntop = 0.0\nbottom = 20.0\neffective_unit_weight = 110.0\ncohesion = 400.0\n'
+     'shear_modulus = 1e6\nrelative_density = 70.0'),
+    ("pisa custom without its parameters", SOFT_CLAY, pisa_custom().split("\n\n[layers.parameters]")[0]),
+    ("pisa custom with an unknown form", SOFT_CLAY, pisa_custom("quadratic")),
+]
+
+
 def reader_accepts(ormyx, text, folder, name):
     path = folder / (name + ".toml")
     path.write_text(text)
@@ -80,6 +108,7 @@ def main():
     if readme != [(source / "examples" / "us_soft_clay.toml").read_text()]:
         faults.append("the TOML of the README's quick start is not examples/us_soft_clay.toml")
     documents["base document"] = BASE
+    documents["base document with a pisa_custom layer"] = BASE.replace(SOFT_CLAY, pisa_custom(), 1)
     if len(documents) < 3:
         faults.append("too few documents found")
     with tempfile.TemporaryDirectory(prefix="ormyx-schema-") as tmp:

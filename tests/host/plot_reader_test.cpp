@@ -102,7 +102,7 @@ TEST(Plot_Reader, MalformedRecordsNameTheirLine) {
       {"letter in a count", 4, "    2   ", "    x   ", 4, "is not an integer"},
       {"blank field", 13, "0.0000000E+00  0.0000000E+00", "               0.0000000E+00", 13, "is not a number"},
       {"no label", 6, "", "  0.4850000E+02  0.2120000E+06", 6, "no record label"},
-      {"unknown record", 3, "Line 3 ", "Line 17 ", 3, "unknown record"},
+      {"unknown record", 3, "Line 3 ", "Line 22 ", 3, "unknown record"},
       {"empty line", 20, "", "", 20, "empty line"},
       {"line cut in its values", 17, "", "  0.2500000E+01  0.1000000E-01  0.20", 17, "no record label"},
       {"a field missing", 17, " 0.3200000E+07 Line 10(  2)", "Line 10(  2)", 17, "cut short"},

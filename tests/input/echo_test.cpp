@@ -561,7 +561,8 @@ TEST_F(Echo_Direct, SummaryColumnsFollowTheModels) {
   const std::string coh = " Cohesion    ", fric = " Friction    ", qu = "    qu       ",
                     rqd = "     or      ", e50 = "  Factor     ", j = "     J       ",
                     kpy = "   kpy       ", emass = "Rock Emass   ", krm = "   krm       ",
-                    test = "   Test      ", esg = " Subgrade    ";
+                    test = "   Test      ", esg = " Subgrade    ", dr = " Density     ",
+                    g0 = " Modulus G_0 ";
   struct Case {
     int code;
     std::string columns;  // heading line 2 after the fixed columns
@@ -581,7 +582,10 @@ TEST_F(Echo_Direct, SummaryColumnsFollowTheModels) {
                {SOIL_ELASTIC_SUBGRADE, esg},
                {SOIL_USER_PY, ""},
                {SOIL_MASSIVE_ROCK, qu + rqd},
-               {SOIL_FROZEN_SOIL, ""}};
+               {SOIL_FROZEN_SOIL, ""},
+               {SOIL_PISA_CLAY, coh + g0},
+               {SOIL_PISA_SAND, dr + g0},
+               {SOIL_PISA_CUSTOM, coh + dr + g0}};
   const std::string fixed = "Layer               Soil Type                   Depth       Unit Wt.   ";
   for (const Case& c : cases) {
     SetUp();
@@ -602,6 +606,172 @@ TEST_F(Echo_Direct, SummaryColumnsFollowTheModels) {
   auto rows = Lines_Starting(rep, "    2   Soft Clay");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].substr(71), "  250.0000     default        --       ");
+}
+
+// The PISA values of layer 1: s_u 100, G_0 100000 and D_R at its top and
+// bottom (percent).
+namespace {
+void Pisa_Values(double DR_top, double DR_bottom) {
+  Soil_Profile_Record& sp = RS().prob.soil.Soil_Profile_Points;
+  sp.rd_c[1] = sp.rd_c[2] = 100.0;
+  sp.rd_DR[1] = DR_top;
+  sp.rd_DR[2] = DR_bottom;
+  sp.rd_G0[1] = sp.rd_G0[2] = 100000.0;
+}
+}  // namespace
+
+// The calibration range of the PISA models (L/D 2..6, D 5..10 m, sand D_R
+// 45..90 %) gives one warning per layer that names what lies outside; L is
+// the depth of the tip below the ground surface, D the p-y width at the tip.
+TEST_F(Echo_Direct, PisaCalibrationRangeWarnsOncePerLayer) {
+  struct Case {
+    const char* name;
+    int units, code;
+    double gs, length, D;  // depth units, dimension units
+    double DR_top, DR_bottom;
+    std::vector<std::string> lines;  // the lines naming what lies outside; none: no warning
+  } cases[] = {
+      {"SI sand in range", SI_UNITS, SOIL_PISA_SAND, 87.5, 122.5, 10.0, 75, 75, {}},
+      {"SI sand D 12 m", SI_UNITS, SOIL_PISA_SAND, 0.0, 35.0, 12.0, 75, 75,
+       {"   pile diameter at the tip D = 12.000 m, outside 5 to 10 m"}},
+      {"SI sand D 4.99 m, L/D 1.5", SI_UNITS, SOIL_PISA_SAND, 2.0, 9.485, 4.99, 75, 75,
+       {"   embedded length over diameter L/D = 1.50, outside 2 to 6",
+        "   pile diameter at the tip D = 4.990 m, outside 5 to 10 m"}},
+      {"SI sand L/D 6 and D 5 on the bounds", SI_UNITS, SOIL_PISA_SAND, 0.0, 30.0, 5.0, 45, 90, {}},
+      {"SI sand D_R at the bottom", SI_UNITS, SOIL_PISA_SAND, 0.0, 35.0, 10.0, 80, 95,
+       {"   relative density D_R = 95.0 % at the bottom of the layer, outside 45 to 90 %"}},
+      {"SI sand D_R at both ends", SI_UNITS, SOIL_PISA_SAND, 0.0, 35.0, 10.0, 30, 44.9,
+       {"   relative density D_R = 30.0 % at the top of the layer, outside 45 to 90 %",
+        "   relative density D_R = 44.9 % at the bottom of the layer, outside 45 to 90 %"}},
+      {"SI clay: D_R not checked", SI_UNITS, SOIL_PISA_CLAY, 0.0, 35.0, 10.0, 0, 0, {}},
+      {"SI clay L/D 7", SI_UNITS, SOIL_PISA_CLAY, 10.0, 80.0, 10.0, 0, 0,
+       {"   embedded length over diameter L/D = 7.00, outside 2 to 6"}},
+      // 120 in = 3.048 m; L/D = 60 ft x 12 / 120 in = 6.
+      {"US D 120 in", US_UNITS, SOIL_PISA_SAND, 0.0, 60.0, 120.0, 75, 75,
+       {"   pile diameter at the tip D = 3.048 m, outside 5 to 10 m"}},
+      // 300 in = 7.62 m; L/D = 150 ft x 12 / 300 in = 6.
+      {"US in range", US_UNITS, SOIL_PISA_CLAY, 20.0, 170.0, 300.0, 0, 0, {}},
+      {"generic: D not checked", GENERIC_UNITS, SOIL_PISA_SAND, 0.0, 12.0, 3.0, 75, 75, {}},
+      {"generic L/D 10", GENERIC_UNITS, SOIL_PISA_SAND, 0.0, 30.0, 3.0, 75, 75,
+       {"   embedded length over diameter L/D = 10.00, outside 2 to 6"}},
+      {"custom: its own calibration", SI_UNITS, SOIL_PISA_CUSTOM, 0.0, 10.0, 12.0, 99, 99, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    RS().prob.opt.IUNITS = c.units;
+    Set_Unit_Labels(c.units);
+    One_Section(c.length, c.D);
+    Layer(1, c.code, c.gs, c.length, c.units == US_UNITS ? 64.0 : 10.0);
+    Pisa_Values(c.DR_top, c.DR_bottom);
+    Echo_Input_Data();
+    ASSERT_EQ(RS().status.i_ErrorNumber, 0);
+    const std::string rep = Report(), msg = Contents(CH_MESSAGE);
+    const bool warned = !c.lines.empty();
+    EXPECT_EQ(RS().status.i_WarningCount[360], warned ? 1 : 0);
+    for (const std::string& text : {rep, msg}) {
+      EXPECT_EQ(Has(text, "**** Warning - PISA Model Extrapolated ****"), warned) << text;
+      if (!warned) continue;
+      std::string block = "\nSoil layer 1 (" + std::string(c.code == SOIL_PISA_SAND ? "PISASand" : "PISAClay") +
+                          "): the pile lies outside the range the model was calibrated for:\n";
+      for (const std::string& l : c.lines) block += l + "\n";
+      block += "The model is extrapolated there. This is not an error; check the results.\n";
+      EXPECT_TRUE(Has(text, block)) << text;
+    }
+  }
+  // Two layers out of range: one warning each.
+  SetUp();
+  RS().prob.opt.IUNITS = SI_UNITS;
+  Set_Unit_Labels(SI_UNITS);
+  One_Section(35.0, 12.0);
+  Layer(1, SOIL_PISA_CLAY, 0.0, 10.0, 10.0);
+  Layer(2, SOIL_PISA_SAND, 10.0, 40.0, 10.0);
+  Soil_Profile_Record& sp = RS().prob.soil.Soil_Profile_Points;
+  for (int j = 1; j <= 4; ++j) {
+    sp.rd_c[j] = 100.0;
+    sp.rd_DR[j] = 75.0;
+    sp.rd_G0[j] = 100000.0;
+  }
+  Echo_Input_Data();
+  EXPECT_EQ(RS().status.i_WarningCount[360], 2);
+  EXPECT_TRUE(Has(Report(), "\nSoil layer 2 (PISASand): the pile lies outside"));
+}
+
+// A battered pile or a sloping ground takes the PISA layers outside their
+// formulation: warning 361 per PISA layer; other layers are not concerned.
+TEST_F(Echo_Direct, PisaLayerUnderBatterOrSlopeWarns) {
+  struct Case {
+    double batter_deg, slope_deg;
+    bool warned;
+  } cases[] = {{0.0, 0.0, false}, {5.0, 0.0, true}, {0.0, -10.0, true}, {1.0e-5, 0.0, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    RS().prob.opt.IUNITS = SI_UNITS;
+    Set_Unit_Labels(SI_UNITS);
+    One_Section(35.0, 10.0);
+    Layer(1, SOIL_SAND, 0.0, 5.0, 10.0);
+    Layer(2, SOIL_PISA_SAND, 5.0, 40.0, 10.0);
+    Soil_Profile_Record& sp = RS().prob.soil.Soil_Profile_Points;
+    sp.rd_DR[3] = sp.rd_DR[4] = 75.0;
+    sp.rd_G0[3] = sp.rd_G0[4] = 100000.0;
+    RS().prob.load.rd_BatterAngle = c.batter_deg * 3.141592653589793 / 180.0;
+    RS().prob.load.rd_SlopeAngle = c.slope_deg * 3.141592653589793 / 180.0;
+    Echo_Input_Data();
+    EXPECT_EQ(RS().status.i_WarningCount[361], c.warned ? 1 : 0) << c.batter_deg << " " << c.slope_deg;
+    EXPECT_EQ(Has(Report(), "**** Warning - PISA Model Outside Its Formulation ****"), c.warned);
+    if (c.batter_deg == 5.0) {
+      EXPECT_TRUE(Has(Contents(CH_MESSAGE),
+                      "Soil layer 2 (PISASand): the PISA models are formulated for a vertical pile in "
+                      "level\nground. The pile batter angle is 5.000 degrees and the ground slope angle "
+                      "0.000 degrees;\nthe layer's reactions take neither into account.\n"));
+    }
+  }
+}
+
+// The PISA layers' lines in the layering block: their headline and values,
+// and the parameter table of a custom layer.
+TEST_F(Echo_Direct, PisaLayersEchoTheirValuesAndCustomTable) {
+  RS().prob.opt.IUNITS = SI_UNITS;
+  Set_Unit_Labels(SI_UNITS);
+  One_Section(35.0, 10.0);
+  Layer(1, SOIL_PISA_CLAY, 0.0, 5.0, 9.0);
+  Layer(2, SOIL_PISA_SAND, 5.0, 10.0, 10.0);
+  Layer(3, SOIL_PISA_CUSTOM, 10.0, 40.0, 10.5);
+  Soil_Profile_Record& sp = RS().prob.soil.Soil_Profile_Points;
+  const double su[7] = {0, 80, 120, 0, 0, 150, 200}, DR[7] = {0, 0, 0, 70, 80, 60, 65},
+               G0[7] = {0, 5e4, 6e4, 7e4, 8e4, 9e4, 1e5};
+  for (int j = 1; j <= 6; ++j) {
+    sp.rd_c[j] = su[j];
+    sp.rd_DR[j] = DR[j];
+    sp.rd_G0[j] = G0[j];
+  }
+  Pisa_Model& m = RS().prob.soil.Pisa_Custom[3];
+  m.i_Soil = PISA_SAND;
+  m.rule(PISA_P, PISA_YU) = {PISA_EXPONENTIAL, PISA_Z_OVER_D, 10.7, 0.5, -7.101, 0.0, -0.3085};
+  m.rule(PISA_M, PISA_XU) = {PISA_YU_OVER_K, PISA_Z_OVER_D, 0.0, 0.0, 0.0, 0.0, 0.0};
+  m.rule(PISA_MB, PISA_K) = {PISA_LINEAR, PISA_L_OVER_D, 0.2146, 0.0, -0.002132, 0.0, 0.0};
+  Echo_Input_Data();
+  const std::string rep = Report();
+  EXPECT_TRUE(Has(rep, "Layer 1 is a monopile clay (PISA, Cowden calibration)\n"));
+  EXPECT_TRUE(Has(rep, "Layer 2 is a monopile sand (PISA, general Dunkirk sand model)\n"));
+  EXPECT_TRUE(Has(rep, "Layer 3 is a monopile soil (PISA, custom parameters)\n"));
+  EXPECT_TRUE(Has(rep, "   Undrained shear strength s_u at top of layer        =      80.0000 kPa\n"
+                       "   Undrained shear strength s_u at bottom of layer     =     120.0000 kPa\n"
+                       "   Small-strain shear modulus G_0 at top of layer      =   50000.0000 kPa\n"));
+  EXPECT_TRUE(Has(rep, "   Relative density D_R at top of layer                =      70.0000 %\n"));
+  EXPECT_TRUE(Has(rep, "   Relative density D_R at bottom of layer             =      65.0000 %\n"
+                       "   Small-strain shear modulus G_0 at top of layer      =   90000.0000 kPa\n"));
+  EXPECT_TRUE(Has(rep, "   Normalisation of the reactions                      = sand (sigma'_v; |p| D for m)\n"));
+  EXPECT_TRUE(Has(rep, "   p         y_u     exponential  z/D           10.7000     0.500000"
+                       "      -7.1010       0.0000    -0.308500\n"));
+  EXPECT_TRUE(Has(rep, "   m         x_u     y_u/k        z/D            0.0000"));
+  EXPECT_TRUE(Has(rep, "   M_B       k       linear       L/D          0.214600       0.0000"
+                       "    -0.002132       0.0000       0.0000\n"));
+  EXPECT_EQ(Lines_Starting(rep, "   H_B       ").size(), 4u);
+  auto rows = Lines_Starting(rep, "    2   PISA Sand (Dunkirk)");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(Lines_Starting(rep, "    3   PISA Custom").size(), 1u);
+  EXPECT_EQ(Lines_Starting(rep, "    1   PISA Clay (Cowden)").size(), 1u);
 }
 
 // Every block heading: its count of empty lines, the rule of 80, the text after

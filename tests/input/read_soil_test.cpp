@@ -3,15 +3,18 @@
 // code errors, and the US customary conversion of the soil records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "input/reader.h"
 #include "input/tokenizer.h"
+#include "pycurves/pisa.h"
 #include "tests/test_support.h"
 
 namespace ormyx {
@@ -69,8 +72,8 @@ TEST(SoilModelNames, TableOfKeywordsBlankPaddedToTen) {
   const char* expected[21] = {nullptr,    "SoftClay", "StfClyBW",  "StfClyAW",  "StfClyAK",
                               "Sand",     "API Sand", "Liq Sand",  "WeakRock",  "Vuggy LS",
                               "Piedmont", "Cem Silt", "KS Loess",  "Elast SG",  "User p-y",
-                              "SoftClyJ", "MassRock", "Frz Soil",  "Undefined", "Undefined",
-                              "Undefined"};
+                              "SoftClyJ", "MassRock", "Frz Soil",  "PISAClay",  "PISASand",
+                              "PISACust"};
   for (int code = 1; code <= 20; ++code) {
     std::string padded(expected[code]);
     padded.resize(10, ' ');
@@ -208,6 +211,25 @@ TEST_F(ReadSoil, EveryModelStoresItsValuesAndConsumesItsLines) {
          EXPECT_EQ(Soil().mi(1), 0);   // mi comes with the echo
        }},
       {"Frz Soil", "17 0 10\n", [] { EXPECT_EQ(Pts().rd_Gamma(1), 0); }},
+      {"PISAClay", "18 0 10\n60 2000 1.2e6\n62 2500 1.5e6\n",
+       [] {
+         EXPECT_EQ(Pts().rd_Gamma(1), 60);
+         EXPECT_EQ(Pts().rd_c(1), 2000);
+         EXPECT_EQ(Pts().rd_G0(1), 1.2e6);
+         EXPECT_EQ(Pts().rd_Gamma(2), 62);
+         EXPECT_EQ(Pts().rd_c(2), 2500);
+         EXPECT_EQ(Pts().rd_G0(2), 1.5e6);
+         EXPECT_EQ(Pts().rd_DR(1), 0);
+       }},
+      {"PISASand", "19 0 10\n64 75 1.0e6\n64 80 2.0e6\n",
+       [] {
+         EXPECT_EQ(Pts().rd_Gamma(1), 64);
+         EXPECT_EQ(Pts().rd_DR(1), 75);
+         EXPECT_EQ(Pts().rd_G0(1), 1.0e6);
+         EXPECT_EQ(Pts().rd_DR(2), 80);
+         EXPECT_EQ(Pts().rd_G0(2), 2.0e6);
+         EXPECT_EQ(Pts().rd_c(1), 0);
+       }},
   };
   for (const Model_Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -350,10 +372,10 @@ TEST_F(ReadSoil, CapacityCodeAndReadErrors) {
       {"30 user points at bottom", "1\n14 0 10\n100 1\n0 0\n100 30\n", 182,
        "Line 5, soil layer 1 (User p-y): the user p-y curve at the bottom"},
       {"code 0", "1\n0 0 10\n", 183,
-       "Line 2, soil layer 1: the p-y model code 0 is not one of the soil models 1 to 17."},
-      {"code 18", "2\n1 0 5\n110 500 0.02\n110 500 0.02\n18 5 10\n", 183,
-       "Line 5, soil layer 2: the p-y model code 18"},
-      {"code 21", "1\n21 0 10\n", 183, "the p-y model code 21"},
+       "Line 2, soil layer 1: the p-y model code 0 is not one of the soil models 1 to 20."},
+      {"code 21", "2\n1 0 5\n110 500 0.02\n110 500 0.02\n21 5 10\n", 183,
+       "Line 5, soil layer 2: the p-y model code 21"},
+      {"code 22", "1\n22 0 10\n", 183, "the p-y model code 22"},
       {"Piedmont test 5", "1\n10 0 10\n110 1 15 0 0 0\n110 5 15 0 0 0\n", 183,
        "Line 4, soil layer 1 (Piedmont), values at the bottom of the layer: the field-test "
        "type 5"},
@@ -382,7 +404,7 @@ TEST_F(ReadSoil, RejectedEntriesAreNotStored) {
   EXPECT_EQ(Pts().rd_Gamma(1), 0);
 
   Start(US_UNITS);
-  Read("2\n1 0 5\n110 500 0.02\n110 500 0.02\n20 5 10\n");
+  Read("2\n1 0 5\n110 500 0.02\n110 500 0.02\n21 5 10\n");
   ASSERT_EQ(Error(), 183);
   EXPECT_EQ(Soil().i_SoilLayer_py_Type(2), 0);
   EXPECT_EQ(Soil().XLayerTop(2), 0);
@@ -434,6 +456,212 @@ TEST_F(ReadSoil, SIValuesAreNotConverted) {
   EXPECT_EQ(Pts().X(2), 3);
   EXPECT_EQ(Pts().rd_c(1), 25);
   EXPECT_EQ(Pts().rd_Gamma(2), 19);
+}
+
+// The PISACust lines of the Cowden clay calibration, typed from the
+// published table (clay normalisation; p and m with z/D, the base with L/D).
+const char* const COWDEN_AS_CUSTOM =
+    "1\n"
+    "1 1 241.4 0 0 0 0\n1 1 0.9390 0 -0.03345 0 0\n1 1 10.6 0 -1.650 0 0\n"
+    "2 1 10.7 0 -7.101 0 -0.3085\n"
+    "3 1 0 0 0 0 0\n1 1 0 0 0 0 0\n1 1 1.420 0 -0.09643 0 0\n1 1 0.2899 0 -0.04775 0 0\n"
+    "1 3 235.7 0 0 0 0\n1 3 0.8793 0 -0.03150 0 0\n1 3 2.717 0 -0.3575 0 0\n"
+    "1 3 0.4038 0 0.04812 0 0\n"
+    "1 3 173.1 0 0 0 0\n1 3 1.079 0 -0.1087 0 0\n1 3 0.2146 0 -0.002132 0 0\n"
+    "1 3 0.8192 0 -0.08588 0 0\n";
+
+// A PISACust layer reads its normalisation and sixteen parameter lines after
+// its bottom line; the set read gives the worked Cowden values (D = 7.5 m,
+// L = 22.5 m, z = 5 m) of the published calibration.
+TEST_F(ReadSoil, PisaCustomLayerReadsItsParameterSet) {
+  Start(SI_UNITS);
+  Read(std::string("2\n19 0 4\n10 75 50000\n10 75 60000\n20 4 30\n10 100 40 60000\n"
+                   "10.5 50 50 90000\n") +
+       COWDEN_AS_CUSTOM + "NEXT\n");
+  ASSERT_EQ(Error(), 0) << Report();
+  EXPECT_EQ(Next_Line(), "NEXT");
+  ASSERT_EQ(Soil().i_Number_of_Layers, 2);
+  EXPECT_EQ(Pts().rd_c(3), 100);
+  EXPECT_EQ(Pts().rd_DR(3), 40);
+  EXPECT_EQ(Pts().rd_c(4), 50);
+  EXPECT_EQ(Pts().rd_DR(4), 50);
+  EXPECT_EQ(Pts().rd_G0(4), 90000);
+  EXPECT_EQ(Pts().rd_Gamma(4), 10.5);
+  const Pisa_Model& m = Soil().Pisa_Custom(2);
+  EXPECT_EQ(m.i_Kind, PISA_CUSTOM);
+  EXPECT_EQ(m.i_Soil, PISA_CLAY);
+  EXPECT_EQ(m.rule(PISA_M, PISA_XU).i_Form, PISA_YU_OVER_K);
+  EXPECT_EQ(m.rule(PISA_P, PISA_YU).rd_P3, -0.3085);
+  EXPECT_EQ(m.rule(PISA_MB, PISA_K).i_Variable, PISA_L_OVER_D);
+
+  Pisa_Point pt;
+  pt.rd_D = 7.5;
+  pt.rd_L = 22.5;
+  pt.rd_z = 5.0;
+  pt.rd_Su = 100.0;
+  pt.rd_G0 = 60000.0;
+  Pisa_Curves c;
+  Set_Pisa_Curves(m, pt, c);
+  struct {
+    int r;
+    double xu, n, k, yu;
+  } expected[] = {{PISA_P, 241.4, 0.9167, 9.5, 4.919045},
+                  {PISA_M, 0.1903549, 0.0, 1.355713, 0.2580667},
+                  {PISA_HB, 235.7, 0.7848, 1.6445, 0.54816},
+                  {PISA_MB, 173.1, 0.7529, 0.208204, 0.56156}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.r);
+    const Pisa_Conic& q = c.curve(e.r).conic;
+    EXPECT_NEAR(q.rd_Xu, e.xu, 1e-6 * e.xu);
+    EXPECT_NEAR(q.rd_n, e.n, 1e-4);
+    EXPECT_NEAR(q.rd_k, e.k, 1e-6 * e.k);
+    EXPECT_NEAR(q.rd_Yu, e.yu, 1e-6 * e.yu);
+  }
+  // The other layers keep the default set.
+  EXPECT_EQ(Soil().Pisa_Custom(1).rule(PISA_P, PISA_YU).rd_P1, 0);
+}
+
+// The value and code checks of the PISA layers: the number, a block naming
+// the line and the field, and nothing stored.
+TEST_F(ReadSoil, PisaValueAndCodeErrors) {
+  auto custom = [](const std::string& normalisation, int bad_line, const std::string& bad) {
+    std::string lines = std::string(COWDEN_AS_CUSTOM);
+    // Replace the normalisation line or parameter line bad_line (1-based
+    // after the normalisation line) of the Cowden set.
+    std::vector<std::string> v;
+    std::size_t a = 0;
+    for (std::size_t b; (b = lines.find('\n', a)) != std::string::npos; a = b + 1)
+      v.push_back(lines.substr(a, b - a));
+    v[0] = normalisation;
+    if (bad_line > 0) v[std::size_t(bad_line)] = bad;
+    std::string out;
+    for (const std::string& l : v) out += l + "\n";
+    return out;
+  };
+  const std::string cust = "1\n20 0 10\n10 100 75 50000\n10 100 75 60000\n";
+  struct Pisa_Case {
+    const char* name;
+    std::string text;
+    int error;
+    const char* report_text;
+  };
+  const Pisa_Case cases[] = {
+      {"clay s_u 0", "1\n18 0 10\n10 0 50000\n", 191,
+       "Line 3, soil layer 1 (PISAClay), values at the top of the layer: the undrained shear "
+       "strength s_u is 0; it must be greater than 0."},
+      {"clay G_0 negative at bottom", "1\n18 0 10\n10 50 50000\n10 50 -1\n", 191,
+       "Line 4, soil layer 1 (PISAClay), values at the bottom of the layer: the small-strain "
+       "shear modulus G_0 is -1; it must be greater than 0."},
+      {"sand D_R above 100", "1\n19 0 10\n10 100.5 50000\n", 191,
+       "the relative density D_R is 100.5; it must be from 0 to 100 (percent)."},
+      {"sand D_R negative", "1\n19 0 10\n10 75 50000\n10 -5 50000\n", 191,
+       "Line 4, soil layer 1 (PISASand), values at the bottom"},
+      {"sand G_0 0", "1\n19 0 10\n10 75 0\n", 191, "G_0 is 0; it must be greater than 0"},
+      {"custom D_R", "1\n20 0 10\n10 100 120 50000\n", 191, "D_R is 120"},
+      {"custom normalisation 3", cust + custom("3", 0, ""), 192,
+       "Line 5, soil layer 1 (PISACust): the normalisation code 3 is not 1 (clay: s_u) or 2"},
+      {"custom form 4", cust + custom("1", 6, "4 1 0 0 0 0 0"), 192,
+       "Line 11, soil layer 1 (PISACust), the custom parameter n of reaction m: the form code 4"},
+      {"custom y_u/k on n", cust + custom("1", 14, "3 1 0 0 0 0 0"), 192,
+       "Line 19, soil layer 1 (PISACust), the custom parameter n of reaction M_B: the form code "
+       "3 (x_u = y_u/k) applies to the parameter x_u only."},
+      {"custom variable 0", cust + custom("1", 16, "1 0 1 0 0 0 0"), 192,
+       "Line 21, soil layer 1 (PISACust), the custom parameter y_u of reaction M_B: the "
+       "variable code 0 is not 1 (z/D), 2 (z/L) or 3 (L/D)."},
+      {"custom variable 4 on y_u/k", cust + custom("1", 5, "3 4 0 0 0 0 0"), 192,
+       "Line 10, soil layer 1 (PISACust), the custom parameter x_u of reaction m: the variable "
+       "code 4"},
+      {"custom clay s_u 0", "1\n20 0 10\n10 100 75 50000\n10 0 75 60000\n1\n1 1 1 0 0 0 0\n", 191,
+       "Line 5, soil layer 1 (PISACust): the clay normalisation (code 1) divides by s_u, and the "
+       "undrained shear strength s_u at the bottom of the layer is 0"},
+      {"custom cut short", "1\n20 0 10\n10 100 75 50000\n10 100 75 60000\n2\n1 1 0 0 0 0 0\n",
+       181, "the custom parameter n of reaction p of soil layer 1 (PISACust)"},
+      {"custom form a word", "1\n20 0 10\n10 100 75 50000\n10 100 75 60000\n2\nlinear 1 0\n",
+       180, "the form code (1 linear, 2 exponential, 3 x_u = y_u/k) was expected"},
+  };
+  for (const Pisa_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(SI_UNITS);
+    Read(c.text);
+    EXPECT_EQ(Error(), c.error);
+    EXPECT_NE(Report().find(c.report_text), std::string::npos) << Report();
+    EXPECT_EQ(Soil().i_Number_of_Layers, 0);
+    EXPECT_EQ(Soil().Pisa_Custom(1).i_Soil, PISA_CLAY);
+    EXPECT_EQ(Soil().Pisa_Custom(1).rule(PISA_MB, PISA_XU).rd_P1, 0);
+  }
+}
+
+// The two custom sets of tests/data/pisa/si_pisa_layers.inp are the Cowden
+// clay and Dunkirk sand calibrations typed from the published tables: read
+// back, they give the built-in calibrations' conics at every point tried.
+TEST_F(ReadSoil, PisaCustomSetsOfTheCalibrationsGiveTheirCurves) {
+  const std::string input = ormyx_test::Read_File(std::string(ORMYX_SOURCE_DIR) + "/tests/data/pisa/si_pisa_layers.inp");
+  const std::size_t a = input.find("SOIL LAYERS\n") + 12, b = input.find("LOADING\n");
+  Start(SI_UNITS);
+  Read(input.substr(a, b - a) + "NEXT\n");
+  ASSERT_EQ(Error(), 0) << Report();
+  EXPECT_EQ(Next_Line(), "NEXT");
+  struct Pair_Case {
+    int layer;
+    const Pisa_Model& calibration;
+  } pairs[] = {{4, fn_Pisa_Cowden_Clay()}, {5, fn_Pisa_Dunkirk_Sand()}};
+  for (const Pair_Case& pc : pairs) {
+    const Pisa_Model& custom = Soil().Pisa_Custom(pc.layer);
+    EXPECT_EQ(custom.i_Soil, pc.calibration.i_Soil);
+    for (double D : {5.0, 7.5, 10.0})
+      for (double L_over_D : {2.0, 3.5, 6.0})
+        for (double z_over_L : {0.0, 0.1, 0.5, 1.0})
+          for (double DR : {0.45, 0.75, 0.9}) {
+            Pisa_Point pt;
+            pt.rd_D = D;
+            pt.rd_L = L_over_D * D;
+            pt.rd_z = z_over_L * pt.rd_L;
+            pt.rd_Su = 100.0;
+            pt.rd_G0 = 1.0e5;
+            pt.rd_DR = DR;
+            pt.rd_SigmaV = 10.0 * pt.rd_z + 1.0;
+            Pisa_Curves c, e;
+            Set_Pisa_Curves(custom, pt, c);
+            Set_Pisa_Curves(pc.calibration, pt, e);
+            for (int r = 1; r <= PISA_REACTIONS; ++r) {
+              SCOPED_TRACE(testing::Message() << "layer " << pc.layer << " D " << D << " L/D " << L_over_D
+                                              << " z/L " << z_over_L << " D_R " << DR << " reaction " << r);
+              const Pisa_Conic &x = c.curve(r).conic, &y = e.curve(r).conic;
+              EXPECT_NEAR(x.rd_Xu, y.rd_Xu, 1e-12 * std::fabs(y.rd_Xu));
+              EXPECT_NEAR(x.rd_n, y.rd_n, 1e-12);
+              EXPECT_NEAR(x.rd_k, y.rd_k, 1e-12 * std::fabs(y.rd_k));
+              EXPECT_NEAR(x.rd_Yu, y.rd_Yu, 1e-12 * std::fabs(y.rd_Yu));
+              EXPECT_EQ(c.curve(r).rd_ArgumentScale, e.curve(r).rd_ArgumentScale);
+            }
+          }
+  }
+}
+
+// A custom layer with the sand normalisation needs no s_u.
+TEST_F(ReadSoil, PisaCustomSandNeedsNoShearStrength) {
+  Start(SI_UNITS);
+  std::string set(COWDEN_AS_CUSTOM);
+  set[0] = '2';
+  Read("1\n20 0 10\n10 0 75 50000\n10 0 75 60000\n" + set + "NEXT\n");
+  ASSERT_EQ(Error(), 0) << Report();
+  EXPECT_EQ(Next_Line(), "NEXT");
+  EXPECT_EQ(Soil().Pisa_Custom(1).i_Soil, PISA_SAND);
+}
+
+// US customary: s_u and G_0 psf to psi with the cohesion; D_R stays percent.
+TEST_F(ReadSoil, PisaUSConversion) {
+  Read("2\n18 0 10\n60 2880 1.44e6\n62 4320 2.88e6\n19 10 30\n64 75 1.44e6\n64 80 2.16e6\n");
+  ASSERT_EQ(Error(), 0) << Report();
+  Convert_US_Soil_Units();
+  EXPECT_DOUBLE_EQ(Pts().rd_c(1), 20.0);
+  EXPECT_DOUBLE_EQ(Pts().rd_c(2), 30.0);
+  EXPECT_DOUBLE_EQ(Pts().rd_G0(1), 10000.0);
+  EXPECT_DOUBLE_EQ(Pts().rd_G0(2), 20000.0);
+  EXPECT_DOUBLE_EQ(Pts().rd_G0(3), 10000.0);
+  EXPECT_DOUBLE_EQ(Pts().rd_G0(4), 15000.0);
+  EXPECT_EQ(Pts().rd_DR(3), 75);
+  EXPECT_EQ(Pts().rd_DR(4), 80);
+  EXPECT_DOUBLE_EQ(Pts().rd_Gamma(3), 64.0 / 1728.0);
 }
 
 }  // namespace

@@ -172,11 +172,25 @@ TEST(Py_Layer_Pass, AllocatesNothing) {
 // KEEPS_LIQUEFIED_RESISTANCE, and its equivalent depth is computed only by
 // rows with an equivalent-depth rule.
 TEST(Py_Model_Table, EachModelKeepsTheStateItsRowDeclares) {
-  for (int code = 1; code <= SOIL_LAST_MODEL; ++code) {
+  for (int code = 1; code <= SOIL_PISA_CUSTOM; ++code) {
     if (code == SOIL_MASSIVE_ROCK || code == SOIL_FROZEN_SOIL) continue;  // no curves: the run stops
     Build_Layers({SOIL_SOFT_CLAY, code});
     // k for the models that need one in generic units (weak rock: its initial modulus).
     RS().prob.soil.rd_kTop[2] = RS().prob.soil.rd_kBottom[2] = 1000.0;
+    if (code >= SOIL_PISA_CLAY) {
+      // Monopile layers: G_0 and D_R, the Cowden set as the custom one, a
+      // pile as wide as a monopile, and the curves built with the node
+      // tables again.
+      Soil_Records& soil = RS().prob.soil;
+      for (int k : {3, 4}) {
+        soil.Soil_Profile_Points.rd_G0[k] = 500.0;
+        soil.Soil_Profile_Points.rd_DR[k] = 60.0;
+      }
+      soil.Pisa_Custom[2] = fn_Pisa_Cowden_Clay();
+      // A monopile's width: the calibrations hold to z/D of some 6.
+      for (int j = 1; j <= 2; ++j) RS().prob.sec.Section_Property_Points[j].rd_Diameter = 5.0;
+      Assign_Layers();
+    }
     const Py_Model_Entry* e = fn_Py_Model_Of_Layer(2);
     ASSERT_NE(e, nullptr) << "code " << code;
     Set_Deflection(0.01);

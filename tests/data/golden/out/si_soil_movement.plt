@@ -124,7 +124,7 @@
   0.9487112E+03  0.3958483E+05  0.2396654E-01                                   Line 5 : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=120
     0                                                                           Line 6 : number of output p-y curves
     1  101    2                                                                 Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.3754163E-01  0.5787460E-08  0.3000000E+02  0.1319786E+02  0.1042576E+07 Line 10(  1): nodal depth, y, M, V, p, EI
+  0.0000000E+00  0.3754163E-01  0.1511170E-07  0.3000000E+02  0.1319786E+02  0.1042576E+07 Line 10(  1): nodal depth, y, M, V, p, EI
   0.1500000E+00  0.3649843E-01  0.4857116E+01  0.3207008E+02  0.1440317E+02  0.1042576E+07 Line 10(  2): nodal depth, y, M, V, p, EI
   0.3000000E+00  0.3545533E-01  0.1003828E+02  0.3431907E+02  0.1558335E+02  0.1042576E+07 Line 10(  3): nodal depth, y, M, V, p, EI
   0.4500000E+00  0.3441245E-01  0.1557003E+02  0.3674302E+02  0.1673606E+02  0.1042576E+07 Line 10(  4): nodal depth, y, M, V, p, EI

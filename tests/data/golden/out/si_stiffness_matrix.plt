@@ -95,7 +95,7 @@
   0.1530196E+04  0.6281420E+05  0.2436067E-01                                   Line 5 : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=91
     0                                                                           Line 6 : number of output p-y curves
     2  101    2                                                                 Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.1917908E-01 -0.1280861E-10  0.1500000E+03 -0.0000000E+00  0.2126494E+06 Line 10(  1): nodal depth, y, M, V, p, EI
+  0.0000000E+00  0.1917908E-01  0.6404305E-10  0.1500000E+03 -0.0000000E+00  0.2126494E+06 Line 10(  1): nodal depth, y, M, V, p, EI
   0.2400000E+00  0.1777013E-01  0.3712716E+02  0.1486102E+03 -0.1158160E+02  0.2126494E+06 Line 10(  2): nodal depth, y, M, V, p, EI
   0.4800000E+00  0.1637124E-01  0.7357917E+02  0.1443216E+03 -0.2415691E+02  0.2126494E+06 Line 10(  3): nodal depth, y, M, V, p, EI
   0.7200000E+00  0.1499228E-01  0.1086238E+03  0.1371087E+03 -0.3595061E+02  0.2126494E+06 Line 10(  4): nodal depth, y, M, V, p, EI
@@ -300,7 +300,7 @@
   0.2400000E+02 -0.1309142E-08  0.0000000E+00  0.0000000E+00  0.5024084E-03  0.0000000E+00 Line 10(101): nodal depth, y, M, V, p, EI
     0                                                                           Line 11: Num. points on Ytop vs. Length curve for load case 2
   0.1500000E+03  0.1917908E-01  0.2852490E+03  0.1500000E+03 -0.5870618E-02     Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)
-  0.1500000E+03  0.6203754E-02 -0.2972570E+03  0.1500000E+03  0.5421011E-17     Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)
+  0.1500000E+03  0.6203754E-02 -0.2972570E+03  0.1500000E+03  0.2168404E-16     Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)
   0.1500000E+02  0.1129848E-02  0.2521420E+05  0.4896004E+05  0.4894946E+05  0.1529072E+06  0.5949029E-03  0.7389111E-08  Line 14: V, M, K22, K23, K32, K33, ytop, theta
   0.4515450E+02  0.3401182E-02  0.2512800E+05  0.4896004E+05  0.4886427E+05  0.1529072E+06  0.1796980E-02  0.2224344E-07  Line 14: V, M, K22, K23, K32, K33, ytop, theta
   0.7156819E+02  0.5390745E-02  0.2498221E+05  0.4896004E+05  0.4871982E+05  0.1529072E+06  0.2864766E-02  0.3525502E-07  Line 14: V, M, K22, K23, K32, K33, ytop, theta

@@ -96,7 +96,7 @@
   0.1357587E+05  0.2094054E+08  0.6483058E-03                                   Line 5 : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=92
     0                                                                           Line 6 : number of output p-y curves
     1  101    1                                                                 Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.2414562E+00  0.3562478E-06  0.3000000E+05 -0.0000000E+00  0.7393063E+11 Line 10(  1): nodal depth, y, M, V, p, EI
+  0.0000000E+00  0.2414562E+00 -0.1781239E-06  0.3000000E+05 -0.0000000E+00  0.7393063E+11 Line 10(  1): nodal depth, y, M, V, p, EI
   0.9600000E+01  0.2163793E+00  0.2917615E+06  0.2933111E+05 -0.1393512E+03  0.7393063E+11 Line 10(  2): nodal depth, y, M, V, p, EI
   0.1920000E+02  0.1916662E+00  0.5706259E+06  0.2736572E+05 -0.2701051E+03  0.7393063E+11 Line 10(  3): nodal depth, y, M, V, p, EI
   0.2880000E+02  0.1676643E+00  0.8244907E+06  0.2427530E+05 -0.3737333E+03  0.7393063E+11 Line 10(  4): nodal depth, y, M, V, p, EI

@@ -125,7 +125,7 @@
   0.3608012E+04  0.5395158E+07  0.6687500E-03                                   Line 5 : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=121
     0                                                                           Line 6 : number of output p-y curves
     1  101    1                                                                 Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.4778520E+00  0.2143334E-06  0.1200000E+05 -0.4554886E+02  0.3405479E+11 Line 10(  1): nodal depth, y, M, V, p, EI
+  0.0000000E+00  0.4778520E+00 -0.5358335E-07  0.1200000E+05 -0.4554886E+02  0.3405479E+11 Line 10(  1): nodal depth, y, M, V, p, EI
   0.8400000E+01  0.4456669E+00  0.1024115E+06  0.1159293E+05 -0.5137306E+02  0.3789284E+11 Line 10(  2): nodal depth, y, M, V, p, EI
   0.1680000E+02  0.4136726E+00  0.2011791E+06  0.1113754E+05 -0.5705158E+02  0.3944356E+11 Line 10(  3): nodal depth, y, M, V, p, EI
   0.2520000E+02  0.3820382E+00  0.2958852E+06  0.1063524E+05 -0.6254567E+02  0.3998407E+11 Line 10(  4): nodal depth, y, M, V, p, EI
