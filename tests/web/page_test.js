@@ -167,6 +167,9 @@ async function textLines() {
 
 async function run() {
   const runs = await page.$eval('body', (b) => Number(b.dataset.runs || 0));
+  // The report shown now is marked, so that its successor is told from it.
+  const shown = await (await page.$('#report')).contentFrame();
+  if (shown) await shown.evaluate(() => { window.shownBefore = true; }).catch(() => {});
   await page.click('#run');
   await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, { timeout: 120000 }, runs);
   const status = await page.$eval('#status', (e) => e.textContent);
@@ -181,6 +184,7 @@ async function pageSummary() {
   for (;;) {
     const frame = await handle.contentFrame();
     const rows = frame && await frame.evaluate(() => {
+      if (window.shownBefore) return null;
       const t = document.getElementById('summary-table');
       const charts = document.querySelectorAll('canvas').length;
       return t && charts ? [...t.rows].slice(1).map((r) => [...r.cells].map((c) => c.textContent)) : null;
