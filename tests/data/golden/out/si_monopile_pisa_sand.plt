@@ -152,7 +152,61 @@
   0.1069154E+14  0.7224012E+10  0.1480000E+04                                   Line 5 : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=148
   0.1076378E+14  0.7224012E+10  0.1490000E+04                                   Line 5 : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=149
   0.1083602E+14  0.7224012E+10  0.1500000E+04                                   Line 5 : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=150
-    0                                                                           Line 6 : number of output p-y curves
+    3                                                                           Line 6 : number of output p-y curves
+  0.9250000E+02   17                                                            Line 7:  p-y curve depth in PISA soil, no. p-y points on curve no. 1
+  0.0000000E+00  0.0000000E+00                                                  Line 8(1): y, p, for PISA
+  0.7487812E-01  0.3844664E+04                                                  Line 8(2): y, p, for PISA
+  0.1497562E+00  0.5551257E+04                                                  Line 8(3): y, p, for PISA
+  0.2246344E+00  0.6790076E+04                                                  Line 8(4): y, p, for PISA
+  0.2995125E+00  0.7739818E+04                                                  Line 8(5): y, p, for PISA
+  0.3743906E+00  0.8465023E+04                                                  Line 8(6): y, p, for PISA
+  0.4492687E+00  0.8991059E+04                                                  Line 8(7): y, p, for PISA
+  0.5241469E+00  0.9321371E+04                                                  Line 8(8): y, p, for PISA
+  0.5990250E+00  0.9439421E+04                                                  Line 8(9): y, p, for PISA
+  0.6739031E+00  0.9439421E+04                                                  Line 8(10): y, p, for PISA
+  0.7487812E+00  0.9439421E+04                                                  Line 8(11): y, p, for PISA
+  0.8236594E+00  0.9439421E+04                                                  Line 8(12): y, p, for PISA
+  0.8985375E+00  0.9439421E+04                                                  Line 8(13): y, p, for PISA
+  0.9734156E+00  0.9439421E+04                                                  Line 8(14): y, p, for PISA
+  0.1048294E+01  0.9439421E+04                                                  Line 8(15): y, p, for PISA
+  0.1123172E+01  0.9439421E+04                                                  Line 8(16): y, p, for PISA
+  0.1198050E+01  0.9439421E+04                                                  Line 8(17): y, p, for PISA
+  0.1050000E+03   17                                                            Line 7:  p-y curve depth in PISA soil, no. p-y points on curve no. 2
+  0.0000000E+00  0.0000000E+00                                                  Line 8(1): y, p, for PISA
+  0.1684758E+00  0.1172704E+05                                                  Line 8(2): y, p, for PISA
+  0.3369516E+00  0.1697974E+05                                                  Line 8(3): y, p, for PISA
+  0.5054273E+00  0.2080961E+05                                                  Line 8(4): y, p, for PISA
+  0.6739031E+00  0.2375740E+05                                                  Line 8(5): y, p, for PISA
+  0.8423789E+00  0.2601730E+05                                                  Line 8(6): y, p, for PISA
+  0.1010855E+01  0.2766385E+05                                                  Line 8(7): y, p, for PISA
+  0.1179330E+01  0.2870325E+05                                                  Line 8(8): y, p, for PISA
+  0.1347806E+01  0.2907704E+05                                                  Line 8(9): y, p, for PISA
+  0.1516282E+01  0.2907704E+05                                                  Line 8(10): y, p, for PISA
+  0.1684758E+01  0.2907704E+05                                                  Line 8(11): y, p, for PISA
+  0.1853234E+01  0.2907704E+05                                                  Line 8(12): y, p, for PISA
+  0.2021709E+01  0.2907704E+05                                                  Line 8(13): y, p, for PISA
+  0.2190185E+01  0.2907704E+05                                                  Line 8(14): y, p, for PISA
+  0.2358661E+01  0.2907704E+05                                                  Line 8(15): y, p, for PISA
+  0.2527137E+01  0.2907704E+05                                                  Line 8(16): y, p, for PISA
+  0.2695613E+01  0.2907704E+05                                                  Line 8(17): y, p, for PISA
+  0.1175000E+03   17                                                            Line 7:  p-y curve depth in PISA soil, no. p-y points on curve no. 3
+  0.0000000E+00  0.0000000E+00                                                  Line 8(1): y, p, for PISA
+  0.2128115E+00  0.1713248E+05                                                  Line 8(2): y, p, for PISA
+  0.4256230E+00  0.2490076E+05                                                  Line 8(3): y, p, for PISA
+  0.6384345E+00  0.3059875E+05                                                  Line 8(4): y, p, for PISA
+  0.8512461E+00  0.3500781E+05                                                  Line 8(5): y, p, for PISA
+  0.1064058E+01  0.3840637E+05                                                  Line 8(6): y, p, for PISA
+  0.1276869E+01  0.4089753E+05                                                  Line 8(7): y, p, for PISA
+  0.1489681E+01  0.4248157E+05                                                  Line 8(8): y, p, for PISA
+  0.1702492E+01  0.4305617E+05                                                  Line 8(9): y, p, for PISA
+  0.1915304E+01  0.4305617E+05                                                  Line 8(10): y, p, for PISA
+  0.2128115E+01  0.4305617E+05                                                  Line 8(11): y, p, for PISA
+  0.2340927E+01  0.4305617E+05                                                  Line 8(12): y, p, for PISA
+  0.2553738E+01  0.4305617E+05                                                  Line 8(13): y, p, for PISA
+  0.2766550E+01  0.4305617E+05                                                  Line 8(14): y, p, for PISA
+  0.2979361E+01  0.4305617E+05                                                  Line 8(15): y, p, for PISA
+  0.3192173E+01  0.4305617E+05                                                  Line 8(16): y, p, for PISA
+  0.3404984E+01  0.4305617E+05                                                  Line 8(17): y, p, for PISA
     3  501    2                                                                 Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
   0.0000000E+00  0.3013628E+00  0.0000000E+00  0.5000000E+04 -0.0000000E+00  0.7224012E+10 Line 10(  1): nodal depth, y, M, V, p, EI
   0.2450000E+00  0.3003546E+00  0.1225000E+04  0.5000000E+04 -0.0000000E+00  0.7224012E+10 Line 10(  2): nodal depth, y, M, V, p, EI
@@ -1663,7 +1717,151 @@
   0.5000000E+04  0.3013628E+00  0.4430420E+06 -0.1773796E+05 -0.4114985E-02     Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)
   0.1000000E+05  0.6663694E+00  0.8887654E+06 -0.3672052E+05 -0.8805348E-02     Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)
   0.2000000E+05  0.1625350E+01  0.1784062E+07 -0.7661720E+05 -0.2026880E-01     Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)
-    3  501    0    1                                                            Line 17: PISA reactions: No. loads, No. nodes, No. curves, base 1 = yes
+    3  501    8    1                                                            Line 17: PISA reactions: No. loads, No. nodes, No. curves, base 1 = yes
+    1   17    0    1  0.9250000E+02  0.7701750E+02  0.9634475E+00  0.7748450E+01  0.1887884E+02  0.7777778E-02  0.5000000E+03  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 1
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.5990250E-03  0.1975083E+03                                                  Line 19(2): argument, reaction
+  0.1198050E-02  0.3252737E+03                                                  Line 19(3): argument, reaction
+  0.2995125E-02  0.5955955E+03                                                  Line 19(4): argument, reaction
+  0.5990250E-02  0.9128872E+03                                                  Line 19(5): argument, reaction
+  0.1198050E-01  0.1374322E+04                                                  Line 19(6): argument, reaction
+  0.2995125E-01  0.2317274E+04                                                  Line 19(7): argument, reaction
+  0.5990250E-01  0.3404168E+04                                                  Line 19(8): argument, reaction
+  0.1198050E+00  0.4943398E+04                                                  Line 19(9): argument, reaction
+  0.1797075E+00  0.6088521E+04                                                  Line 19(10): argument, reaction
+  0.2396100E+00  0.7000242E+04                                                  Line 19(11): argument, reaction
+  0.2995125E+00  0.7739818E+04                                                  Line 19(12): argument, reaction
+  0.3594150E+00  0.8336364E+04                                                  Line 19(13): argument, reaction
+  0.4193175E+00  0.8803903E+04                                                  Line 19(14): argument, reaction
+  0.4792200E+00  0.9147108E+04                                                  Line 19(15): argument, reaction
+  0.5391225E+00  0.9362903E+04                                                  Line 19(16): argument, reaction
+  0.5990250E+00  0.9439421E+04                                                  Line 19(17): argument, reaction
+    2   17    0    1  0.9250000E+02  0.1492458E-01  0.0000000E+00  0.1700000E+02  0.2537179E+00  0.7777778E-03  0.9439421E+05  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 2
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.1160801E-07  0.2394950E+02                                                  Line 19(2): argument, reaction
+  0.2321601E-07  0.4789900E+02                                                  Line 19(3): argument, reaction
+  0.5804003E-07  0.1197475E+03                                                  Line 19(4): argument, reaction
+  0.1160801E-06  0.2394950E+03                                                  Line 19(5): argument, reaction
+  0.2321601E-06  0.4789900E+03                                                  Line 19(6): argument, reaction
+  0.5804003E-06  0.1197475E+04                                                  Line 19(7): argument, reaction
+  0.1160801E-05  0.2394950E+04                                                  Line 19(8): argument, reaction
+  0.2321601E-05  0.4789900E+04                                                  Line 19(9): argument, reaction
+  0.3482402E-05  0.7184849E+04                                                  Line 19(10): argument, reaction
+  0.4643203E-05  0.9579799E+04                                                  Line 19(11): argument, reaction
+  0.5804003E-05  0.1197475E+05                                                  Line 19(12): argument, reaction
+  0.6964804E-05  0.1436970E+05                                                  Line 19(13): argument, reaction
+  0.8125605E-05  0.1676465E+05                                                  Line 19(14): argument, reaction
+  0.9286405E-05  0.1915960E+05                                                  Line 19(15): argument, reaction
+  0.1044721E-04  0.2155455E+05                                                  Line 19(16): argument, reaction
+  0.1160801E-04  0.2394950E+05                                                  Line 19(17): argument, reaction
+    1   17    0    1  0.1050000E+03  0.7701750E+02  0.9634475E+00  0.6601200E+01  0.1661545E+02  0.1750000E-01  0.1750000E+04  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 3
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.1347806E-02  0.5941882E+03                                                  Line 19(2): argument, reaction
+  0.2695613E-02  0.9808076E+03                                                  Line 19(3): argument, reaction
+  0.6739031E-02  0.1800715E+04                                                  Line 19(4): argument, reaction
+  0.1347806E-01  0.2764944E+04                                                  Line 19(5): argument, reaction
+  0.2695613E-01  0.4169686E+04                                                  Line 19(6): argument, reaction
+  0.6739031E-01  0.7047602E+04                                                  Line 19(7): argument, reaction
+  0.1347806E+00  0.1037537E+05                                                  Line 19(8): argument, reaction
+  0.2695613E+00  0.1510587E+05                                                  Line 19(9): argument, reaction
+  0.4043419E+00  0.1863883E+05                                                  Line 19(10): argument, reaction
+  0.5391225E+00  0.2146095E+05                                                  Line 19(11): argument, reaction
+  0.6739031E+00  0.2375740E+05                                                  Line 19(12): argument, reaction
+  0.8086838E+00  0.2561566E+05                                                  Line 19(13): argument, reaction
+  0.9434644E+00  0.2707710E+05                                                  Line 19(14): argument, reaction
+  0.1078245E+01  0.2815413E+05                                                  Line 19(15): argument, reaction
+  0.1213026E+01  0.2883449E+05                                                  Line 19(16): argument, reaction
+  0.1347806E+01  0.2907704E+05                                                  Line 19(17): argument, reaction
+    2   17    0    1  0.1050000E+03  0.1392721E-01  0.0000000E+00  0.1700000E+02  0.2367625E+00  0.1750000E-02  0.2907704E+06  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 4
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.2437261E-07  0.6884352E+02                                                  Line 19(2): argument, reaction
+  0.4874522E-07  0.1376870E+03                                                  Line 19(3): argument, reaction
+  0.1218631E-06  0.3442176E+03                                                  Line 19(4): argument, reaction
+  0.2437261E-06  0.6884352E+03                                                  Line 19(5): argument, reaction
+  0.4874522E-06  0.1376870E+04                                                  Line 19(6): argument, reaction
+  0.1218631E-05  0.3442176E+04                                                  Line 19(7): argument, reaction
+  0.2437261E-05  0.6884352E+04                                                  Line 19(8): argument, reaction
+  0.4874522E-05  0.1376870E+05                                                  Line 19(9): argument, reaction
+  0.7311783E-05  0.2065306E+05                                                  Line 19(10): argument, reaction
+  0.9749044E-05  0.2753741E+05                                                  Line 19(11): argument, reaction
+  0.1218631E-04  0.3442176E+05                                                  Line 19(12): argument, reaction
+  0.1462357E-04  0.4130611E+05                                                  Line 19(13): argument, reaction
+  0.1706083E-04  0.4819046E+05                                                  Line 19(14): argument, reaction
+  0.1949809E-04  0.5507482E+05                                                  Line 19(15): argument, reaction
+  0.2193535E-04  0.6195917E+05                                                  Line 19(16): argument, reaction
+  0.2437261E-04  0.6884352E+05                                                  Line 19(17): argument, reaction
+    1   17    0    1  0.1175000E+03  0.7701750E+02  0.9634475E+00  0.5453950E+01  0.1435206E+02  0.2210526E-01  0.3000000E+04  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 5
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.1702492E-02  0.8517328E+03                                                  Line 19(2): argument, reaction
+  0.3404984E-02  0.1410379E+04                                                  Line 19(3): argument, reaction
+  0.8512461E-02  0.2598961E+04                                                  Line 19(4): argument, reaction
+  0.1702492E-01  0.4000500E+04                                                  Line 19(5): argument, reaction
+  0.3404984E-01  0.6047289E+04                                                  Line 19(6): argument, reaction
+  0.8512461E-01  0.1025512E+05                                                  Line 19(7): argument, reaction
+  0.1702492E+00  0.1514170E+05                                                  Line 19(8): argument, reaction
+  0.3404984E+00  0.2212359E+05                                                  Line 19(9): argument, reaction
+  0.5107476E+00  0.2736534E+05                                                  Line 19(10): argument, reaction
+  0.6809968E+00  0.3157103E+05                                                  Line 19(11): argument, reaction
+  0.8512461E+00  0.3500781E+05                                                  Line 19(12): argument, reaction
+  0.1021495E+01  0.3780089E+05                                                  Line 19(13): argument, reaction
+  0.1191744E+01  0.4000788E+05                                                  Line 19(14): argument, reaction
+  0.1361994E+01  0.4164310E+05                                                  Line 19(15): argument, reaction
+  0.1532243E+01  0.4268277E+05                                                  Line 19(16): argument, reaction
+  0.1702492E+01  0.4305617E+05                                                  Line 19(17): argument, reaction
+    2   17    0    1  0.1175000E+03  0.1292983E-01  0.0000000E+00  0.1700000E+02  0.2198071E+00  0.2210526E-02  0.4305617E+06  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 6
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.2858173E-07  0.9464054E+02                                                  Line 19(2): argument, reaction
+  0.5716347E-07  0.1892811E+03                                                  Line 19(3): argument, reaction
+  0.1429087E-06  0.4732027E+03                                                  Line 19(4): argument, reaction
+  0.2858173E-06  0.9464054E+03                                                  Line 19(5): argument, reaction
+  0.5716347E-06  0.1892811E+04                                                  Line 19(6): argument, reaction
+  0.1429087E-05  0.4732027E+04                                                  Line 19(7): argument, reaction
+  0.2858173E-05  0.9464054E+04                                                  Line 19(8): argument, reaction
+  0.5716347E-05  0.1892811E+05                                                  Line 19(9): argument, reaction
+  0.8574520E-05  0.2839216E+05                                                  Line 19(10): argument, reaction
+  0.1143269E-04  0.3785622E+05                                                  Line 19(11): argument, reaction
+  0.1429087E-04  0.4732027E+05                                                  Line 19(12): argument, reaction
+  0.1714904E-04  0.5678432E+05                                                  Line 19(13): argument, reaction
+  0.2000721E-04  0.6624838E+05                                                  Line 19(14): argument, reaction
+  0.2286539E-04  0.7571243E+05                                                  Line 19(15): argument, reaction
+  0.2572356E-04  0.8517649E+05                                                  Line 19(16): argument, reaction
+  0.2858173E-04  0.9464054E+05                                                  Line 19(17): argument, reaction
+    3   17    0    1  0.1225000E+03  0.1428275E+01  0.5314277E+00  0.3109871E+01  0.4172250E+00  0.2333333E-01  0.3500000E+05  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 7
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.3332642E-04  0.1539374E+03                                                  Line 19(2): argument, reaction
+  0.6665283E-04  0.3048938E+03                                                  Line 19(3): argument, reaction
+  0.1666321E-03  0.7408193E+03                                                  Line 19(4): argument, reaction
+  0.3332642E-03  0.1415919E+04                                                  Line 19(5): argument, reaction
+  0.6665283E-03  0.2604003E+04                                                  Line 19(6): argument, reaction
+  0.1666321E-02  0.5269357E+04                                                  Line 19(7): argument, reaction
+  0.3332642E-02  0.8045580E+04                                                  Line 19(8): argument, reaction
+  0.6665283E-02  0.1096088E+05                                                  Line 19(9): argument, reaction
+  0.9997925E-02  0.1244557E+05                                                  Line 19(10): argument, reaction
+  0.1333057E-01  0.1330884E+05                                                  Line 19(11): argument, reaction
+  0.1666321E-01  0.1384318E+05                                                  Line 19(12): argument, reaction
+  0.1999585E-01  0.1418166E+05                                                  Line 19(13): argument, reaction
+  0.2332849E-01  0.1439384E+05                                                  Line 19(14): argument, reaction
+  0.2666113E-01  0.1451975E+05                                                  Line 19(15): argument, reaction
+  0.2999378E-01  0.1458407E+05                                                  Line 19(16): argument, reaction
+  0.3332642E-01  0.1460287E+05                                                  Line 19(17): argument, reaction
+    4   17    0    1  0.1225000E+03  0.4489000E+02  0.6739500E+00  0.3515000E+00  0.2106637E+00  0.2333333E-02  0.3500000E+06  Line 18: PISA curve, reaction, points, fault, layer, depth, x_u, n, k, y_u, scales, curve 8
+  0.0000000E+00  0.0000000E+00                                                  Line 19(1): argument, reaction
+  0.1047433E-03  0.4840766E+04                                                  Line 19(2): argument, reaction
+  0.2094867E-03  0.8712840E+04                                                  Line 19(3): argument, reaction
+  0.5237167E-03  0.1722267E+05                                                  Line 19(4): argument, reaction
+  0.1047433E-02  0.2641711E+05                                                  Line 19(5): argument, reaction
+  0.2094867E-02  0.3734722E+05                                                  Line 19(6): argument, reaction
+  0.5237167E-02  0.5210335E+05                                                  Line 19(7): argument, reaction
+  0.1047433E-01  0.6142758E+05                                                  Line 19(8): argument, reaction
+  0.2094867E-01  0.6806315E+05                                                  Line 19(9): argument, reaction
+  0.3142300E-01  0.7066158E+05                                                  Line 19(10): argument, reaction
+  0.4189733E-01  0.7198584E+05                                                  Line 19(11): argument, reaction
+  0.5237167E-01  0.7274274E+05                                                  Line 19(12): argument, reaction
+  0.6284600E-01  0.7319739E+05                                                  Line 19(13): argument, reaction
+  0.7332033E-01  0.7347187E+05                                                  Line 19(14): argument, reaction
+  0.8379467E-01  0.7363028E+05                                                  Line 19(15): argument, reaction
+  0.9426900E-01  0.7370951E+05                                                  Line 19(16): argument, reaction
+  0.1047433E+00  0.7373231E+05                                                  Line 19(17): argument, reaction
     1 -0.7454692E+04 -0.7160674E+04  0.2571797E+07  0.4339062E+08 -0.1650281E-03  0.1460287E+05  0.7373231E+05  Line 20: PISA base H_B, M_B, K_HB, K_MB, psi_B, H_Bu, M_Bu, load case 1
     1    0  0.0000000E+00  0.0000000E+00  0.0000000E+00  0.0000000E+00          Line 21: PISA node, in PISA layer, m, k_m, p_u, m_u
     2    0  0.0000000E+00  0.0000000E+00  0.0000000E+00  0.0000000E+00          Line 21: PISA node, in PISA layer, m, k_m, p_u, m_u
