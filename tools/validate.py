@@ -1214,6 +1214,11 @@ def validate_statics(eng):
             f = [r[4] + dist_load(dist, r[0]) for r in nodes]
             fint = trapz(xs, f)
             mint = trapz(xs, [fi * x for fi, x in zip(f, xs)])
+            # A monopile (PISA) pile: its distributed moment m enters the
+            # moment balance (Line 21, one row per node and case).
+            pisa = p.values(21)[(ci - 1) * len(nodes): ci * len(nodes)]
+            if pisa:
+                mint -= trapz(xs, [r[2] for r in pisa])
             qres = trapz(xs, [dist_load(dist, x) for x in xs])
             vt, mt, yh, yt = nodes[-1][3], nodes[-1][2], nodes[0][1], nodes[-1][1]
             fref = vt - vh
@@ -1221,8 +1226,8 @@ def validate_statics(eng):
             mmax = max(abs(r[2]) for r in nodes)
             add(grp, "%s case %d: ∫(p+q)dx vs V_tip − V" % (name, ci), fint,
                 fref, 0.005, src, err=(fint - fref) / (abs(vh) + abs(qres)))
-            add(grp, "%s case %d: ∫x(p+q)dx vs L·V_tip + M − M_tip + "
-                "Q·(y_head − y_tip)" % (name, ci), mint, mref, 0.005, src,
+            add(grp, "%s case %d: ∫x(p+q)dx%s vs L·V_tip + M − M_tip + "
+                "Q·(y_head − y_tip)" % (name, ci, " − ∫m dx" if pisa else ""), mint, mref, 0.005, src,
                 err=(mint - mref) / mmax)
     NOTES[grp] = (
         "Every examples/*.inp at the time of the run. With V = EI·y‴ + Q·y′ "
@@ -1236,7 +1241,10 @@ def validate_statics(eng):
         "combinations are factored here from the input's load groups). The "
         "integrals are trapezoidal sums over the Line 10 nodes. Errors: force "
         "relative to |V| plus the distributed-load resultant, moment relative "
-        "to the largest |M| along the pile."
+        "to the largest |M| along the pile. On a monopile with PISA layers "
+        "the tip node carries the base shear in V_tip and the base moment in "
+        "M_tip, and the distributed moment m (Line 21) adds −∫m dx to the "
+        "left side of the moment balance."
         + (" Not checked: " + "; ".join(skipped) + "." if skipped else ""))
 
 

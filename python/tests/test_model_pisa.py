@@ -1,5 +1,5 @@
 """The monopile (PISA) soil models of ormyx.model: the layers built in code
-against the converter's reading of tests/data/pisa/si_pisa_layers.inp (whose
+against the converter's reading of tests/data/si_pisa_layers.inp (whose
 custom sets are the two calibrations, typed here again from their published
 tables), the checks of each value naming its key, and the documents written
 against the schema and read back."""
@@ -15,7 +15,7 @@ import pytest
 import ormyx.model as om
 from conftest import ROOT
 
-PISA_INPUT = ROOT / "tests" / "data" / "pisa" / "si_pisa_layers.inp"
+PISA_INPUT = ROOT / "tests" / "data" / "si_pisa_layers.inp"
 
 
 def rule(form: str, variable: str = "z_over_d", p1: float = 0.0, p1_dr: float = 0.0, p2: float = 0.0,
@@ -61,7 +61,7 @@ def dunkirk_sand() -> om.PisaParameters:
 
 
 def pisa_layers() -> list[om.Layer]:
-    """The five layers of tests/data/pisa/si_pisa_layers.inp, built in code."""
+    """The five layers of tests/data/si_pisa_layers.inp, built in code."""
     return [
         om.ApiSand(top=5.0, bottom=10.0, effective_unit_weight=10.0, friction_angle=35.0, subgrade_modulus=0.0),
         om.PisaClay(top=10.0, bottom=20.0, effective_unit_weight=9.5, cohesion=(80.0, 120.0),

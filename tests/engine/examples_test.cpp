@@ -125,6 +125,7 @@ TEST(Examples, EveryExampleRunsToANormalEndInEquilibrium) {
                                                      : Count_After(input, "LOADING");
     const int per_case = std::stoi(input.substr(input.find("\nIncrements ") + 12)) + 1;
     const std::vector<Plot_Node> nodes = Plot_Nodes(r.plot);
+    const std::vector<Plot_Pisa_Case> pisa = Plot_Pisa_Cases(r.plot);
     if (ei_only) {
       EXPECT_EQ(nodes.size(), 0u);
       EXPECT_GT(Count_Containing(r.plot, "Line 4 :"), 0);
@@ -150,14 +151,25 @@ TEST(Examples, EveryExampleRunsToANormalEndInEquilibrium) {
       std::vector<Plot_Node> magnitude = pile;
       for (Plot_Node& n : magnitude) n.p = std::fabs(n.p);
       const double abs_force = Integrate_Reaction(magnitude).force;
-      // Forces: head shear + distributed load + soil reaction = 0.
+      // A monopile (PISA) pile adds the base shear H_B, the base moment M_B
+      // and the distributed moment m (none for other piles).
+      double H_B = 0.0, M_B = 0.0, m_integral = 0.0;
+      if (!pisa.empty()) {
+        ASSERT_EQ(int(pisa.size()), cases);
+        ASSERT_EQ(int(pisa[c].m.size()), per_case);
+        H_B = pisa[c].H_B;
+        M_B = pisa[c].M_B;
+        m_integral = Integrate_Moment(pile, pisa[c].m);
+      }
+      // Forces: head shear + distributed load + soil reaction - base shear = 0.
       const double force_scale = std::max(L.V + L.W, abs_force);
-      EXPECT_LT(std::fabs(L.V + L.W + s.force) / force_scale, BALANCE_TOLERANCE)
-          << "soil reaction " << s.force << ", expected " << -(L.V + L.W);
+      EXPECT_LT(std::fabs(L.V + L.W + s.force - H_B) / force_scale, BALANCE_TOLERANCE)
+          << "soil reaction " << s.force << ", expected " << -(L.V + L.W) + H_B;
       // Moments about the head: the head moment against the moments of the
       // soil reaction and of the distributed load and the thrust acting at
-      // the deflected tip, P (y_tip - y_head).
-      const double residual = head.M - s.moment - L.Wx - L.P * (tip.y - head.y);
+      // the deflected tip, P (y_tip - y_head), and of the PISA reactions.
+      const double residual = head.M - s.moment - L.Wx - L.P * (tip.y - head.y) + m_integral +
+                              tip.x * H_B + M_B;
       const double moment_scale = std::fabs(head.M) + L.Wx + abs_force * tip.x;
       EXPECT_LT(std::fabs(residual) / moment_scale, BALANCE_TOLERANCE)
           << "moment of the soil reaction " << s.moment << ", residual " << residual;

@@ -591,11 +591,11 @@ TEST_F(ReadSoil, PisaValueAndCodeErrors) {
   }
 }
 
-// The two custom sets of tests/data/pisa/si_pisa_layers.inp are the Cowden
+// The two custom sets of tests/data/si_pisa_layers.inp are the Cowden
 // clay and Dunkirk sand calibrations typed from the published tables: read
 // back, they give the built-in calibrations' conics at every point tried.
 TEST_F(ReadSoil, PisaCustomSetsOfTheCalibrationsGiveTheirCurves) {
-  const std::string input = ormyx_test::Read_File(std::string(ORMYX_SOURCE_DIR) + "/tests/data/pisa/si_pisa_layers.inp");
+  const std::string input = ormyx_test::Read_File(std::string(ORMYX_SOURCE_DIR) + "/tests/data/si_pisa_layers.inp");
   const std::size_t a = input.find("SOIL LAYERS\n") + 12, b = input.find("LOADING\n");
   Start(SI_UNITS);
   Read(input.substr(a, b - a) + "NEXT\n");
