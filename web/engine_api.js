@@ -22,6 +22,10 @@
 //   html      with { html: true } in the request: the report page, as
 //             `ormyx --html` writes it (also in files as STEM.html); when it
 //             cannot be written (no plot file), htmlError says why instead
+//   json      with { json: true } in the request: the results document, as
+//             `ormyx --json` writes it (docs/results-json.md; also in files
+//             as STEM.json), with the input's plain name; when it cannot be
+//             written, jsonError says why instead
 // A model file that cannot be read gives { error } instead (as convertModel
 // gives it, below) and runs nothing. The work folder is emptied after each
 // run. A name that NAMES.DAT cannot carry throws an Error.
@@ -138,6 +142,19 @@ Module['runAnalysis'] = function (request) {
       result['html'] = text(stem + '.html');
     } else {
       result['htmlError'] = why;
+    }
+  }
+  if (request['json']) {
+    var jsonBase = WORK + '/' + stem;
+    var jsonWhy = Module['ccall']('ormyx_write_results_json', 'string',
+                                  ['string', 'string', 'string', 'string', 'string', 'number'],
+                                  [jsonBase + '.plt', jsonBase + '.msg', jsonBase + '.out', jsonBase + '.json',
+                                   base, status]);
+    if (jsonWhy === '') {
+      files[stem + '.json'] = FS.readFile(jsonBase + '.json');
+      result['json'] = text(stem + '.json');
+    } else {
+      result['jsonError'] = jsonWhy;
     }
   }
   if (FS.analyzePath(inputPath).exists) FS.unlink(inputPath);

@@ -1,9 +1,10 @@
 // The engine's Web Worker: loads the WebAssembly engine once and answers
 // requests, so that a page stays responsive while an analysis runs.
 //
-//   worker.postMessage({ id, name: 'pile.inp', input: text or bytes, html: true });
+//   worker.postMessage({ id, name: 'pile.inp', input: text or bytes, html: true, json: true });
 //   -> { id, result }   result as engine.runAnalysis returns it (with the
-//                       report page when html is set), and milliseconds,
+//                       report page when html is set, the results document
+//                       when json is set), and milliseconds,
 //                       the time the run took; a model file (pile.toml) that
 //                       cannot be read gives result { error, milliseconds }
 //   worker.postMessage({ id, convert: { from: 'toml', to: 'inp', name, text } });
@@ -32,7 +33,8 @@ function answer(engine, request) {
     return { result, transfer: result.bytes ? [result.bytes.buffer] : [] };
   }
   const start = performance.now();
-  const result = engine.runAnalysis({ name: request.name, input: request.input, html: !!request.html });
+  const result = engine.runAnalysis({ name: request.name, input: request.input, html: !!request.html,
+                                    json: !!request.json });
   result.milliseconds = performance.now() - start;
   return { result, transfer: Object.values(result.files || {}).map((bytes) => bytes.buffer) };
 }

@@ -268,6 +268,14 @@ test('the model and the run files download', async () => {
     assert.ok(plt.length > 0, 'the plot file is empty');
     const html = await downloaded('#downloads button[data-file=html]', dir, 'us_soft_clay.html');
     assert.match(html.toString('utf8'), /<table id="summary-table">/);
+    // The results document of the run (the engine's tests hold it to the
+    // native command's byte for byte): offered beside the others, and it parses.
+    const label = await page.$eval('#downloads button[data-file=json]', (b) => b.textContent);
+    assert.strictEqual(label, 'JSON results (.json)');
+    const doc = JSON.parse((await downloaded('#downloads button[data-file=json]', dir, 'us_soft_clay.json')).toString('utf8'));
+    assert.strictEqual(doc.format, 'ormyx-results');
+    assert.strictEqual(doc.input, 'us_soft_clay.toml', 'the model file is the input');
+    assert.ok(doc.cases.length > 0 && doc.summary.length === doc.cases.length, 'the load cases and their summary');
   } finally {
     await cdp.detach().catch(() => {});
     fs.rmSync(dir, { recursive: true, force: true });

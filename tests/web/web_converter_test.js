@@ -10,8 +10,8 @@
 //   column and key worked out by hand;
 // - modelSchema(): docs/model-schema.json;
 // - every example model file run as `ormyx FILE.toml` runs it: the same run
-//   files and report page, the date and time line and the work folder's name
-//   aside; a model file that breaks a rule runs nothing and gives its error;
+//   files, report page and results document, the date and time line and the
+//   work folder's name aside; a model file that breaks a rule runs nothing and gives its error;
 // - the worker's convert and schema requests.
 //
 //   node tests/web/web_converter_test.js --ormyx build/ormyx [--source .] [--dist web/dist]
@@ -223,7 +223,7 @@ test('a model file runs as `ormyx FILE.toml` runs it', async (t) => {
     const name = path.basename(input);
     await t.test(name, () => {
       const native = nativeRun(ormyx, input, fs.mkdtempSync(path.join(work, 'native-')));
-      const web = engine.runAnalysis({ name, input: fs.readFileSync(input), html: true });
+      const web = engine.runAnalysis({ name, input: fs.readFileSync(input), html: true, json: true });
       assert.strictEqual(web.error, undefined, web.error && web.error.message);
       assert.strictEqual(web.status, native.status, 'status');
       assertSameFiles(native.files, web.files, name, true);

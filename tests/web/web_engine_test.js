@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // The WebAssembly engine (web/dist, built by `make web`) against the native
 // command: every example and every input under tests/data is run by both, and
-// the report, plot, run-message and moment-curvature files and the report page
-// must agree byte for byte, the date and time line aside. The page writer is
+// the report, plot, run-message and moment-curvature files, the report page
+// and the results document (--json) must agree byte for byte, the date and
+// time line aside (the results document holds neither date nor folder). The page writer is
 // also given the native run's files, and must write the native page from them. The input is given to the WebAssembly run
 // under the same absolute name, so that the folder line of the report agrees
 // too. One example also goes through web/worker.js as a page would use it,
@@ -37,10 +38,14 @@ test('the WebAssembly engine writes the native run files and report pages', asyn
     const native = nativeRun(input, fs.mkdtempSync(path.join(work, 'native-')));
     await t.test(`${name}: run files`, () => {
       const start = performance.now();
-      const web = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true });
+      const web = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true, json: true });
       total += performance.now() - start;
       assert.strictEqual(web.status, native.status, 'status');
       assertSameFiles(native.files, web.files, path.basename(input));
+      const stem = path.basename(input, '.inp');
+      assert.strictEqual(web.jsonError, undefined);
+      assert.ok(web.json === Buffer.from(native.files[stem + '.json']).toString('utf8'),
+                `${stem}.json differs at ${firstDifference(native.files[stem + '.json'].toString('utf8'), web.json)}`);
     });
     // The page writer alone, from the native run's own files: what
     // `ormyx plot STEM.plt` writes.
@@ -72,11 +77,14 @@ test('the engine refuses a name that NAMES.DAT cannot carry and runs on', async 
   const empty = path.join(fs.mkdtempSync(path.join(work, 'empty-')), 'empty.inp');
   fs.writeFileSync(empty, '');
   const native = nativeRun(empty, fs.mkdtempSync(path.join(work, 'native-')));
-  const r = engine.runAnalysis({ name: empty, input: '', html: true });
+  const r = engine.runAnalysis({ name: empty, input: '', html: true, json: true });
   assert.strictEqual(r.status, 125, 'input error 25');
   assert.strictEqual(r.status, native.status);
   assert.match(r.messages, /Size of input data file is 0 bytes/);
   assertSameFiles(native.files, r.files, 'empty input');
+  const doc = JSON.parse(r.json);
+  assert.strictEqual(doc.status, 125);
+  assert.strictEqual(doc.error.code, 'INP00025', 'the document carries the input error');
   assert.deepStrictEqual(engine.FS.readdir('/run').filter((f) => f !== '.' && f !== '..'), [],
                          'the work folder is emptied');
 });
@@ -93,16 +101,17 @@ test('an index fault is thrown and caught inside the module', async () => {
 test('the worker answers run requests as the engine runs them', async () => {
   const input = path.join(source, 'examples', 'us_soft_clay.inp');
   const engine = await require(engineFile)();
-  const direct = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true });
+  const direct = engine.runAnalysis({ name: input, input: fs.readFileSync(input), html: true, json: true });
   const { worker, next } = startWorker(dist);
   assert.strictEqual((await next()).ready, true);
-  worker.onmessage({ data: { id: 7, name: input, input: fs.readFileSync(input), html: true } });
+  worker.onmessage({ data: { id: 7, name: input, input: fs.readFileSync(input), html: true, json: true } });
   const reply = await next();
   assert.strictEqual(reply.id, 7);
   assert.strictEqual(reply.error, undefined);
   assert.strictEqual(reply.result.status, direct.status);
   assert.strictEqual(reply.result.report.split('\n').length, direct.report.split('\n').length);
   assert.ok(reply.result.milliseconds > 0);
+  assert.strictEqual(reply.result.json, direct.json);
   assertSameFiles(direct.files, reply.result.files, 'worker');
   worker.onmessage({ data: { id: 8, name: '', input: 'x' } });
   const refused = await next();

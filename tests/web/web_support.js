@@ -69,10 +69,10 @@ function filesUnder(dir) {
   return files;
 }
 
-// The files of a native run with its report page, named as runAnalysis
-// names them.
+// The files of a native run with its report page and results document,
+// named as runAnalysis names them.
 function nativeRun(ormyx, input, out) {
-  const r = spawnSync(ormyx, [input, '--out', out, '--html'], { encoding: 'latin1' });
+  const r = spawnSync(ormyx, [input, '--out', out, '--html', '--json'], { encoding: 'latin1' });
   const m = /status: (-?\d+)/.exec(r.stdout);
   assert.ok(m, `the native command gave no status for ${input}: ${r.stdout}${r.stderr}`);
   return { status: Number(m[1]), files: filesUnder(out) };

@@ -39,10 +39,10 @@ export class EngineClient {
     });
   }
 
-  // One analysis with its report page: the worker's result, or throws with
-  // the reason the request could not be run.
+  // One analysis with its report page and results document: the worker's
+  // result, or throws with the reason the request could not be run.
   async run(name, input) {
-    const m = await this.request({ name, input, html: true });
+    const m = await this.request({ name, input, html: true, json: true });
     if (m.error !== undefined) throw new Error(String(m.error));
     return m.result;
   }

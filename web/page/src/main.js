@@ -197,7 +197,9 @@ async function save(format) {
 function showDownloads(result) {
   const list = $('downloads');
   list.textContent = '';
-  const kinds = [['.out', 'report'], ['.plt', 'plot file'], ['.msg', 'run messages'], ['.html', 'report page']];
+  const kinds = [['.out', 'report'], ['.plt', 'plot file'], ['.msg', 'run messages'], ['.html', 'report page'],
+    ['.json', 'JSON results']];
+  const types = { '.html': 'text/html', '.json': 'application/json' };
   for (const [ext, label] of kinds) {
     const name = state.name + ext;
     const bytes = result.files && result.files[name];
@@ -206,7 +208,7 @@ function showDownloads(result) {
     b.type = 'button';
     b.textContent = `${label} (${ext})`;
     b.dataset.file = ext.slice(1);
-    b.addEventListener('click', () => download(name, bytes, ext === '.html' ? 'text/html' : 'text/plain'));
+    b.addEventListener('click', () => download(name, bytes, types[ext] || 'text/plain'));
     list.appendChild(b);
   }
 }
