@@ -8,14 +8,12 @@
 // general Dunkirk sand model) is to stay within twice the p-y case (API
 // sand, friction angle 38 degrees).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "bench/whole_run.h"
 #include "engine/ogo.h"
 #include "engine/run_state.h"
 #include "solution/load_case.h"
@@ -40,21 +38,7 @@ const char* PISA_SAND = "1\n19 0.0 60.0\n10.0 75.0 100000.0\n10.0 75.0 150000.0\
 const char* API_SAND = "1\n6 0.0 60.0\n10.0 38.0 40000.0\n10.0 38.0 40000.0\n";
 
 void Run(benchmark::State& state, const char* soil, const char* tag) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("ormyx-monopile-" + std::string(tag) + "-" + std::to_string(getpid()));
-  const fs::path old = fs::current_path();
-  const std::string input = Monopile_Input(soil);
-  int32_t status = 0;
-  for (auto _ : state) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "input.inp") << input;
-    std::ofstream(dir / "NAMES.DAT") << "input.inp\nreport.out\nplot.plt\nrun.msg\n";
-    std::ofstream(dir / "M_vs_EI_report_names.txt") << "";
-    fs::current_path(dir);
-    status = OGO(6034);
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
+  const int32_t status = ormyx_bench::Run_Whole_Input(state, Monopile_Input(soil), "monopile-" + std::string(tag));
   state.counters["status"] = status;
   state.counters["iterations"] = ormyx::RS().sol.lc.i_IterationsUsed;
   state.counters["head_deflection_mm"] = 1000.0 * ormyx::RS().sol.pile.rd_Y[1];
@@ -62,17 +46,7 @@ void Run(benchmark::State& state, const char* soil, const char* tag) {
 
 // The load case alone, after one whole run has filled the records.
 void Iterate(benchmark::State& state, const char* soil, const char* tag) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("ormyx-monopile-case-" + std::string(tag) + "-" + std::to_string(getpid()));
-  const fs::path old = fs::current_path();
-  fs::create_directories(dir);
-  std::ofstream(dir / "input.inp") << Monopile_Input(soil);
-  std::ofstream(dir / "NAMES.DAT") << "input.inp\nreport.out\nplot.plt\nrun.msg\n";
-  std::ofstream(dir / "M_vs_EI_report_names.txt") << "";
-  fs::current_path(dir);
-  const int32_t status = OGO(6034);
-  fs::current_path(old);
-  fs::remove_all(dir);
+  const int32_t status = ormyx_bench::Run_Once(Monopile_Input(soil), "monopile-case-" + std::string(tag));
   for (auto _ : state) ormyx::Analyse_Case(1, ormyx::CASE_STIFFNESS);
   state.counters["status"] = status;
   state.counters["converged"] = ormyx::RS().sol.lc.b_Converged != 0;

@@ -5,14 +5,12 @@
 // matrix. Each iteration writes the input and NAMES.DAT into a temporary
 // folder and calls OGO there.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "bench/whole_run.h"
 #include "engine/ogo.h"
 #include "engine/run_state.h"
 
@@ -49,21 +47,7 @@ std::string Heavy_Input(int increments) {
 }
 
 void BM_WholeRun(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("ormyx-whole-run-" + std::to_string(getpid()));
-  const fs::path old = fs::current_path();
-  const std::string input = Heavy_Input(int(state.range(0)));
-  int32_t status = 0;
-  for (auto _ : state) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "input.inp") << input;
-    std::ofstream(dir / "NAMES.DAT") << "input.inp\nreport.out\nplot.plt\nrun.msg\n";
-    std::ofstream(dir / "M_vs_EI_report_names.txt") << "";
-    fs::current_path(dir);
-    status = OGO(6034);
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
+  const int32_t status = ormyx_bench::Run_Whole_Input(state, Heavy_Input(int(state.range(0))), "whole-run");
   state.counters["status"] = status;
   state.counters["study_points_case_100"] = ormyx::RS().sol.study.KYL[LOAD_CASES];
 }
